@@ -1,0 +1,16 @@
+#pragma once
+
+namespace quorvane {
+
+// The text console's state: a grid of character cells with a cursor, on the
+// start-up text screen or on the graphics screen.
+struct ConsoleState {
+  int row = 1;     // counted from 1
+  int column = 1;  // counted from 1; may stand one past the last column
+  int columns = 80;
+  int rows = 25;
+  bool insertMode = false;
+  bool wroteToScreen = false;  // anything shown since start: the end restores the display
+};
+
+}  // namespace quorvane
