@@ -1,0 +1,14 @@
+#pragma once
+
+namespace quorvane {
+
+// How the windowed host shows the game; set from the command line.
+struct WindowOptions {
+  int scale = 3;              // window of scale x 320 by scale x 240
+  bool keepAspect = true;     // stretch 320 x 200 to 4:3 (--no-aspect: square pixels)
+  bool integerScale = false;  // whole-number scale factors only
+  bool fullscreen = false;
+  double framesPerSecond = 70.086;  // 0: unpaced
+};
+
+}  // namespace quorvane
