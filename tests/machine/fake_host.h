@@ -32,12 +32,13 @@ class FakeHost : public Host {
   void TypeNothing() { batches_.push_back({}); }
   bool ScriptDone() const { return batches_.empty(); }
 
-  void AttachScreen(const Screen&) override {}
+  void AttachScreen(const Screen& screen) override { screen_ = &screen; }
   void WriteStartupText(std::string_view text) override { startupText += text; }
   void EnterGraphicsMode() override {}
   void PollKeyboard(TypeAhead& typeAhead) override {
     ++polls;
     events.push_back("poll");
+    if (keepScreens) screensAtPolls.push_back(*screen_);
     if (batches_.empty()) return;
     for (const KeyStroke& key : batches_.front()) {
       if (!typeAhead.Push(key)) Beep();
@@ -70,8 +71,11 @@ class FakeHost : public Host {
   int awaits = 0;
   int beeps = 0;
   int restores = 0;
+  bool keepScreens = false;            // copy the screen at every poll
+  std::vector<Screen> screensAtPolls;  // as shown while the program polled
 
  private:
+  const Screen* screen_ = nullptr;
   std::deque<std::vector<KeyStroke>> batches_;
 };
 
