@@ -33,11 +33,14 @@ void XorSpriteClipped(Screen& screen, const Sprite& sprite, int x, int y) {
   const int lastColumn = std::min(sprite.Width(), kScreenWidth - x);
   const int firstRow = std::max(0, -y);
   const int lastRow = std::min(sprite.Height(), kScreenHeight - y);
+  // Row by row through plain pointers: every moving object of every frame is
+  // drawn here twice, so this loop is most of a frame's work.
+  const int width = sprite.Width();
+  const std::uint8_t* pixels = sprite.StoredForm().data() + 4;
   for (int row = firstRow; row < lastRow; ++row) {
-    const int rowStart = (y + row) * kScreenWidth;
-    for (int column = firstColumn; column < lastColumn; ++column) {
-      screen.memory[rowStart + x + column] ^= sprite.At(column, row);
-    }
+    std::uint8_t* out = screen.memory.data() + (y + row) * kScreenWidth + x;
+    const std::uint8_t* in = pixels + row * width;
+    for (int column = firstColumn; column < lastColumn; ++column) out[column] ^= in[column];
   }
 }
 
