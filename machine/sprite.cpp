@@ -38,9 +38,11 @@ void XorSpriteClipped(Screen& screen, const Sprite& sprite, int x, int y) {
   const int width = sprite.Width();
   const std::uint8_t* pixels = sprite.StoredForm().data() + 4;
   for (int row = firstRow; row < lastRow; ++row) {
-    std::uint8_t* out = screen.memory.data() + (y + row) * kScreenWidth + x;
-    const std::uint8_t* in = pixels + row * width;
-    for (int column = firstColumn; column < lastColumn; ++column) out[column] ^= in[column];
+    // Both pointers start at the first column on the screen, so neither ever
+    // points before its buffer when the sprite hangs off the left edge.
+    std::uint8_t* out = screen.memory.data() + (y + row) * kScreenWidth + x + firstColumn;
+    const std::uint8_t* in = pixels + row * width + firstColumn;
+    for (int count = lastColumn - firstColumn; count > 0; --count) *out++ ^= *in++;
   }
 }
 
