@@ -14,6 +14,9 @@ class MemoryByteSource final : public ByteSource {
 
   std::size_t Read(std::uint8_t* out, std::size_t count) override;
 
+  // How many bytes have been read so far.
+  std::size_t Position() const { return position_; }
+
  private:
   const std::uint8_t* data_;
   std::size_t size_;
