@@ -140,6 +140,7 @@ std::optional<GiflibPicture> DecodeWithGiflib(const std::vector<std::uint8_t>& b
     picture.width = image.Width;
     picture.height = image.Height;
     picture.interlaced = image.Interlace;
+    picture.localColourMap = image.ColorMap != nullptr;
     // The image descriptor's reading ends with the LZW minimum code size.
     minimumCodeSize = bytes[input.position - 1];
     picture.rows.assign(static_cast<std::size_t>(image.Width) * image.Height, 0);
