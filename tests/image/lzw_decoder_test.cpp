@@ -258,7 +258,7 @@ TEST_F(DecodeTest, ACodeThatLeavesTheScreenAndComesBackStillStops) {
             DecodeOutcome::kOffScreen);
   EXPECT_EQ(screen.Pixel(0, 190), 5);
   EXPECT_EQ(screen.Pixel(0, 198), 5);
-  EXPECT_EQ(screen.memory[206 * kScreenWidth], 5);
+  EXPECT_EQ(screen.memory[206 * kScreenWidth - kScreenMemoryBytes], 5);  // row 206 wraps
   EXPECT_EQ(screen.Pixel(0, 194), kUntouched);
 }
 
