@@ -159,6 +159,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double giflib = 0;
     std::printf("\n%-36s %12s %12s %8s\n", "picture", "loader ns", "giflib ns", "ratio");
     for (const auto& [picture, time] : times_) {
+      if (time.count("loader") == 0 || time.count("giflib") == 0) continue;  // filtered out
       const double ours = time.at("loader");
       const double theirs = time.at("giflib");
       loader += ours;
