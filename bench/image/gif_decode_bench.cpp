@@ -166,7 +166,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       giflib += theirs;
       std::printf("%-36s %12.0f %12.0f %8.3f\n", picture.c_str(), ours, theirs, ours / theirs);
     }
-    std::printf("%-36s %12.0f %12.0f %8.3f\n", "all pictures", loader, giflib, loader / giflib);
+    if (giflib > 0) {
+      std::printf("%-36s %12.0f %12.0f %8.3f\n", "all pictures", loader, giflib, loader / giflib);
+    }
     ConsoleReporter::Finalize();
   }
 
