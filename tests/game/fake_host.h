@@ -12,16 +12,20 @@
 namespace quorvane::testing {
 
 // A host without a display. Each keyboard poll takes the next entry of a
-// queue: a key, or a poll in which no key arrives. The time of day is fixed
-// and each pause is only noted.
+// queue: a key, or a poll in which no key arrives. The time of day is fixed,
+// each pause is only noted, and on request the screen is kept as it stood
+// whenever a key was handed over.
 class FakeHost : public Host {
  public:
-  void AttachScreen(const Screen&) override {}
+  void AttachScreen(const Screen& screen) override { screen_ = &screen; }
   void WriteStartupText(std::string_view) override {}
   void EnterGraphicsMode() override {}
   void PollKeyboard(TypeAhead& typeAhead) override {
     if (polls.empty()) return;
-    if (polls.front()) typeAhead.Push(*polls.front());
+    if (polls.front()) {
+      typeAhead.Push(*polls.front());
+      if (keepScreens) screensAtKeys.push_back(*screen_);
+    }
     polls.pop_front();
   }
   void AwaitKeyboard() override {
@@ -43,6 +47,11 @@ class FakeHost : public Host {
   std::deque<std::optional<KeyStroke>> polls;
   TimeOfDay time{10, 0, 0, 50};
   std::vector<int> pauses;
+  bool keepScreens = false;
+  std::vector<Screen> screensAtKeys;
+
+ private:
+  const Screen* screen_ = nullptr;
 };
 
 }  // namespace quorvane::testing
