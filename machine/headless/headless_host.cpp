@@ -1,0 +1,28 @@
+#include "machine/headless/headless_host.h"
+
+#include "machine/headless/exit_status.h"
+#include "machine/program_end.h"
+
+namespace quorvane {
+
+HeadlessHost::HeadlessHost(ScriptPlayer& player, std::ostream& startupText,
+                           std::ostream& diagnostics)
+    : player_(player), startupText_(startupText), diagnostics_(diagnostics) {}
+
+void HeadlessHost::WriteStartupText(std::string_view text) {
+  startupText_ << text;
+  startupText_.flush();
+}
+
+void HeadlessHost::PollKeyboard(TypeAhead& typeAhead) {
+  if (player_.Poll(*screen_, typeAhead).scriptOver) {
+    diagnostics_ << "script ended while the program waits for a key\n";
+    throw ProgramEnd{kScriptEndedStatus};
+  }
+}
+
+TimeOfDay HeadlessHost::ReadTimeOfDay() {
+  return player_.ReadTimeOfDay(*screen_);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "machine/host.h"
+
+namespace quorvane {
+
+// Wraps a host and writes what the run takes from outside as a script: the
+// keys that reach the type-ahead at each keyboard poll ("key" then "wait"
+// lines) and every clock reading ("readings" lines), in the order they happen.
+// Played back, the script gives the run the same keys at the same polls and
+// the same clock values, so the run repeats exactly.
+class RecordingHost : public Host {
+ public:
+  RecordingHost(Host& inner, std::ostream& script);
+  ~RecordingHost() override { Finish(); }
+
+  // Writes what is still being gathered; the run may go on afterwards.
+  void Finish();
+
+  void AttachScreen(const Screen& screen) override { inner_.AttachScreen(screen); }
+  void WriteStartupText(std::string_view text) override { inner_.WriteStartupText(text); }
+  void EnterGraphicsMode() override { inner_.EnterGraphicsMode(); }
+  void PollKeyboard(TypeAhead& typeAhead) override;
+  void AwaitKeyboard() override { inner_.AwaitKeyboard(); }
+  TimeOfDay ReadTimeOfDay() override;
+  void Beep() override { inner_.Beep(); }
+  void Pause(int microseconds) override { inner_.Pause(microseconds); }
+  void RestoreStartupDisplay() override { inner_.RestoreStartupDisplay(); }
+
+ private:
+  void WriteWait();
+  void WriteReadings();
+
+  Host& inner_;
+  std::ostream& script_;
+  int pollsInWait_ = 0;  // polls not yet written, the first of them perhaps after a key line
+  std::vector<TimeOfDay> readings_;  // readings not yet written
+};
+
+}  // namespace quorvane
