@@ -47,28 +47,40 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-void WriteBlankPictures(const std::filesystem::path& folder) {
-  // A GIF87a file of a 320 x 200 screen holding one 1 x 1 image of colour 0.
-  static constexpr std::uint8_t kBlankPicture[] = {
-      'G',  'I',  'F',  '8',  '7', 'a',  // signature
-      0x40, 0x01, 0xC8, 0x00,            // screen 320 x 200
-      0x80,                              // a global colour map of 2 entries
-      0x00,                              // background colour 0
-      0x00,                              // reserved
-      0x00, 0x00, 0x00,                  // entry 0: black
-      0xFF, 0xFF, 0xFF,                  // entry 1: white
-      0x2C,                              // image separator
-      0x00, 0x00, 0x00, 0x00,            // left 0, top 0
-      0x01, 0x00, 0x01, 0x00,            // width 1, height 1
-      0x00,                              // not interlaced, no local map
-      0x02,                              // minimum code size 2: clear 4, end 5, 3-bit codes
-      0x02, 0x44, 0x01,  // one sub-block: clear, 0, end, least significant bit first
-      0x00,              // end of the raster data
-      0x3B,              // trailer
+void WritePlainPictures(const std::filesystem::path& folder) {
+  // A GIF87a file of a 320 x 200 screen of one colour holding one 1 x 1 image
+  // of the same colour.
+  const auto plainPicture = [](std::uint8_t colour) {
+    return std::vector<std::uint8_t>{
+        'G', 'I', 'F', '8', '7', 'a',  // signature
+        0x40, 0x01, 0xC8, 0x00,        // screen 320 x 200
+        0x80,                          // a global colour map of 2 entries
+        colour,                        // background colour
+        0x00,                          // reserved
+        0x00, 0x00, 0x00,              // entry 0: black
+        0x80, 0x40, 0x20,              // entry 1: brown
+        0x2C,                          // image separator
+        0x00, 0x00, 0x00, 0x00,        // left 0, top 0
+        0x01, 0x00, 0x01, 0x00,        // width 1, height 1
+        0x00,                          // not interlaced, no local map
+        0x02,                          // minimum code size 2: clear 4, end 5, 3-bit codes
+        // One sub-block of 3-bit codes, least significant bit first: clear
+        // (100), the colour (00c), end (101).
+        0x02, static_cast<std::uint8_t>(0x44 | colour << 3), 0x01,
+        0x00,  // end of the raster data
+        0x3B,  // trailer
+    };
   };
-  for (const char* name : {"main.gif", "player.gif", "bang.gif", "evilbomb.gif", "bullet.gif"}) {
-    std::ofstream file(folder / name, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(kBlankPicture), sizeof kBlankPicture);
+  const struct {
+    const char* name;
+    std::uint8_t colour;
+  } kPictures[] = {
+      {"main.gif", 1}, {"player.gif", 1}, {"bang.gif", 0}, {"evilbomb.gif", 0}, {"bullet.gif", 0}};
+  for (const auto& picture : kPictures) {
+    const std::vector<std::uint8_t> bytes = plainPicture(picture.colour);
+    std::ofstream file(folder / picture.name, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 }
 

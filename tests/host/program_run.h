@@ -19,8 +19,10 @@ ProgramResult RunQuorvane(const std::filesystem::path& folder,
 
 std::string ReadFile(const std::filesystem::path& path);
 
-// The five pictures the program loads, each a plain screen of colour 0 with a
-// black and white colour map, so that no sprite shows.
-void WriteBlankPictures(const std::filesystem::path& folder);
+// The five pictures the program loads, each a plain screen with a colour map
+// of black (entry 0) and brown (entry 1, 0x80 0x40 0x20): the splash and the
+// craft's sheet of colour 1, the other sheets of colour 0. So the craft is a
+// 100 x 60 block of colour 1 and no other sprite shows.
+void WritePlainPictures(const std::filesystem::path& folder);
 
 }  // namespace quorvane::testing

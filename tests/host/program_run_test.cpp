@@ -30,7 +30,7 @@ std::string Script(const std::string& name) {
 
 ProgramResult RunScript(const TempFolder& folder, const std::string& script,
                         std::vector<std::string> more = {}) {
-  testing::WriteBlankPictures(folder.Path());
+  testing::WritePlainPictures(folder.Path());
   std::vector<std::string> arguments{"--headless",
                                      "--script",
                                      Script(script),
@@ -102,9 +102,15 @@ TEST_F(FullGame, EndsWithStatusZeroAfterTheTitleLine) {
   EXPECT_EQ(result_->standardError, "");
 }
 
-TEST_F(FullGame, TheSplashShowsThePictureAlone) {
-  const auto splash = Snapshot(*folder_, "splash");
-  EXPECT_TRUE(PixelRowsShow(splash, 0, 199, [](int, int) { return 0; }));
+TEST_F(FullGame, TheSplashShowsThePictureInItsOwnColours) {
+  const auto picture = testing::ReadPng(folder_->File("splash.png"));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_TRUE(PixelRowsShow(picture->pixels, 0, 199, [](int, int) { return 1; }));
+  ASSERT_EQ(picture->palette.size(), 256u);
+  using Colour = std::array<std::uint8_t, 3>;
+  EXPECT_EQ(picture->palette[0], (Colour{0, 0, 0}));
+  EXPECT_EQ(picture->palette[1], (Colour{130, 65, 32}));     // 0x80 0x40 0x20 as 32 16 8
+  EXPECT_EQ(picture->palette[15], (Colour{255, 255, 255}));  // the default white of the text
 }
 
 TEST_F(FullGame, TheFirstPassAsksAtTheColonPrompt) {
@@ -159,11 +165,14 @@ TEST_F(FullGame, AllThreeCheatsActInEveryFrame) {
 
 TEST_F(FullGame, TheClosingScreenScrollsTheLastFrameUp) {
   const auto pixels = Snapshot(*folder_, "closing");
-  // Rows 12 to 21 of the last frame are now rows 1 to 10: the separating line
-  // of pixel row 155, drawn in the tenth frame's colour 24, on pixel row 67,
-  // and the score line on row 10.
-  EXPECT_TRUE(
-      PixelRowsShow(pixels, 0, 71, [](int x, int y) { return y == 67 && x >= 1 ? 24 : 0; }));
+  // Rows 12 to 21 of the last frame are now rows 1 to 10, 88 pixel rows
+  // higher: the craft at column 30, row 100, now on rows 12 to 71; over it the
+  // separating line of pixel row 155, drawn in the tenth frame's colour 24, now
+  // on row 67; and the score line on text row 10.
+  EXPECT_TRUE(PixelRowsShow(pixels, 0, 71, [](int x, int y) {
+    if (y == 67) return x >= 1 ? 24 : 0;
+    return y >= 12 && x >= 30 && x <= 129 ? 1 : 0;
+  }));
   EXPECT_TRUE(CellsShow(pixels.data(), 10, 1, WholeRow("Your Score     10 ")));
   // The thirteen lines on rows 11 to 23.
   EXPECT_TRUE(CellsShow(pixels.data(), 11, 1, WholeRow("BAH Humbug")));
@@ -272,7 +281,7 @@ const RefusedRun kRefusedRuns[] = {
 TEST(ProgramRun, RefusedRunsEndWithTheirStatusAndSayWhy) {
   for (const RefusedRun& c : kRefusedRuns) {
     TempFolder folder;
-    testing::WriteBlankPictures(folder.Path());
+    testing::WritePlainPictures(folder.Path());
     std::vector<std::string> arguments;
     for (std::string argument : c.arguments) {
       if (argument.rfind("SCRIPTS/", 0) == 0) argument = Script(argument.substr(8));
@@ -312,7 +321,7 @@ TEST(ProgramRun, AReplayOfARecordingRepeatsTheRunFrameForFrame) {
   // The recording stops where the live script ran out; the same last snapshot
   // is taken there.
   TempFolder replay;
-  testing::WriteBlankPictures(replay.Path());
+  testing::WritePlainPictures(replay.Path());
   std::ofstream(replay.File("replay.script")) << recording << "snap final\n";
   const ProgramResult replayed = testing::RunQuorvane(
       replay.Path(), {"--headless", "--replay", replay.File("replay.script"), "--snap-dir",
