@@ -1,5 +1,6 @@
 // One explosion image: a ragged burst of fire, white-hot in the middle and
 // cooling to embers at the tips of its tongues, with sparks around it.
+#include <algorithm>
 #include <cmath>
 
 #include "art/colour_map.h"
@@ -36,7 +37,9 @@ Canvas DrawBang() {
       const double dx = x + 0.5 - kCentre;
       const double dy = y + 0.5 - kCentre;
       const double reach = ReachAt(std::atan2(dy, dx));
-      const double depth = std::hypot(dx, dy) / reach + (PixelNoise(x, y, 7) - 0.5) * 0.16;
+      // Ragged flames outside, a steady white-hot core.
+      const double plain = std::hypot(dx, dy) / reach;
+      const double depth = plain + (PixelNoise(x, y, 7) - 0.5) * 0.16 * std::min(1.0, plain * 3);
       if (depth < 1) {
         bang.Set(x, y, RampAt(heat, depth));
       } else if (depth < 1.5 && PixelNoise(x, y, 11) > 0.93) {

@@ -15,7 +15,9 @@ void HeadlessHost::WriteStartupText(std::string_view text) {
 }
 
 void HeadlessHost::PollKeyboard(TypeAhead& typeAhead) {
-  if (player_.Poll(*screen_, typeAhead).scriptOver) {
+  const ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_, typeAhead);
+  for (int key = 0; key < outcome.keysDropped; ++key) Beep();
+  if (outcome.scriptOver) {
     diagnostics_ << "script ended while the program waits for a key\n";
     throw ProgramEnd{kScriptEndedStatus};
   }
