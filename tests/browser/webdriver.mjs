@@ -73,6 +73,7 @@ export class Browser {
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
+        '--disable-dev-shm-usage',
         '--force-color-profile=srgb',
         '--autoplay-policy=no-user-gesture-required',
         `--window-size=${windowSize[0]},${windowSize[1]}`,
