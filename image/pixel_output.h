@@ -21,7 +21,7 @@ struct PixelCursor {
   bool Interlaced = false;
   std::int16_t Pass = 0;  // interlace pass, 0 for the first
   std::int16_t RowStep = 8;
-  bool OffScreen = false;  // the cursor has moved to a row past 199
+  bool OffScreen = false;  // the cursor has moved to a row past 199 (and stays set)
 };
 
 PixelCursor StartCursor(const ImageDescriptor& image);
