@@ -1,12 +1,62 @@
-// Placeholder until the game lands: starting values only.
 #include "game/set_up.h"
 
-namespace quorvane {
+#include <utility>
 
-void SetUpGame(Machine&, GameState& state) {
-  const std::int16_t spawnDelay = state.spawnDelay;
-  state = GameState{};
-  state.spawnDelay = spawnDelay;
+#include "image/load_gif.h"
+#include "machine/chance.h"
+#include "machine/console.h"
+#include "machine/graphics.h"
+#include "machine/keyboard.h"
+
+namespace quorvane {
+namespace {
+
+// A sprite sheet and the rectangle cut out of it, from (1, 1) to its far corner.
+struct SpriteSheet {
+  const char* fileName;
+  Sprite GameState::*sprite;
+  std::int16_t right;
+  std::int16_t bottom;
+};
+
+constexpr SpriteSheet kSheets[] = {
+    {"player.gif", &GameState::playerSprite, 100, 60},
+    {"bang.gif", &GameState::bangSprite, 40, 40},
+    {"evilbomb.gif", &GameState::bombSprite, 130, 100},
+    {"bullet.gif", &GameState::shotSprite, 40, 50},
+};
+
+constexpr const char* kControlsBox[] = {
+    "+---------------+", "| Controls....  |", "| A.....up      |", "| Z.....down    |",
+    "| X.....Shoot   |", "| Q.....Quit    |", "+---------------+",
+};
+
+// Every field takes its starting value, except spawnDelay, which the program
+// flow set before the cheat dialogue.
+void GiveStartingValues(GameState& state) {
+  GameState fresh;
+  fresh.spawnDelay = state.spawnDelay;
+  state = std::move(fresh);
+}
+
+}  // namespace
+
+void SetUpGame(Machine& machine, GameState& state) {
+  PrintLine(machine, "Loading Variables... ");
+  Reseed(machine, ReadClock(machine));
+  GiveStartingValues(state);
+  PrintLine(machine, "Done.");
+  PrintLine(machine, "Press anykey to load graphics... ");
+  WaitForKey(machine);
+  ClearScreen(machine);
+  for (const SpriteSheet& sheet : kSheets) {
+    LoadGif(machine, sheet.fileName);
+    CaptureSprite(machine, 1, 1, sheet.right, sheet.bottom, state.*sheet.sprite);
+    ClearScreen(machine);
+  }
+  for (const char* line : kControlsBox) PrintLine(machine, line);
+  WaitForKey(machine);
+  ClearScreen(machine);
 }
 
 }  // namespace quorvane

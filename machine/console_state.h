@@ -11,6 +11,9 @@ struct ConsoleState {
   int rows = 25;
   bool insertMode = false;
   bool wroteToScreen = false;  // anything shown since start: the end restores the display
+
+  // The last row that scrolls; the grid's last row lies below the window.
+  int WindowBottom() const { return rows - 1; }
 };
 
 }  // namespace quorvane

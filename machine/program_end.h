@@ -29,4 +29,8 @@ enum class FaultSite : std::uint16_t {
 // address line, "Hit any key to return to system", a key wait, status 0.
 [[noreturn]] void FatalError(Machine& machine, std::string_view message, FaultSite site);
 
+// The stop on Ctrl+C or Ctrl+Break while a line is edited: "*Break*" at the
+// cursor, then the key prompt and key wait of FatalError, status 0.
+[[noreturn]] void BreakProgram(Machine& machine);
+
 }  // namespace quorvane

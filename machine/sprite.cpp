@@ -33,11 +33,16 @@ void XorSpriteClipped(Screen& screen, const Sprite& sprite, int x, int y) {
   const int lastColumn = std::min(sprite.Width(), kScreenWidth - x);
   const int firstRow = std::max(0, -y);
   const int lastRow = std::min(sprite.Height(), kScreenHeight - y);
+  // Row by row through plain pointers: every moving object of every frame is
+  // drawn here twice, so this loop is most of a frame's work.
+  const int width = sprite.Width();
+  const std::uint8_t* pixels = sprite.StoredForm().data() + 4;
   for (int row = firstRow; row < lastRow; ++row) {
-    const int rowStart = (y + row) * kScreenWidth;
-    for (int column = firstColumn; column < lastColumn; ++column) {
-      screen.memory[rowStart + x + column] ^= sprite.At(column, row);
-    }
+    // Both pointers start at the first column on the screen, so neither ever
+    // points before its buffer when the sprite hangs off the left edge.
+    std::uint8_t* out = screen.memory.data() + (y + row) * kScreenWidth + x + firstColumn;
+    const std::uint8_t* in = pixels + row * width + firstColumn;
+    for (int count = lastColumn - firstColumn; count > 0; --count) *out++ ^= *in++;
   }
 }
 

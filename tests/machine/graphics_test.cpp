@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "machine/console.h"
 #include "machine/program_end.h"
 #include "machine/text_cells.h"
 
@@ -81,6 +82,7 @@ TEST_F(GraphicsTest, ASpriteOnePixelOffAnyEdgeStopsWithNothingDrawn) {
   CaptureSprite(machine, 1, 1, 130, 100, bomb);
   const OffScreenCase cases[] = {{191, 100}, {190, 101}, {-1, 50}, {50, -1}};
   for (const auto& c : cases) {
+    LocateCursor(machine, 1, 1);
     const auto before = machine.screen.memory;
     EXPECT_THROW(DrawSpriteXor(machine, bomb, c.x, c.y), ProgramEnd) << c.x << ", " << c.y;
     // The stop's message takes the top text rows; below them nothing changed.
