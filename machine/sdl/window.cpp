@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
+#include "machine/sdl/picture_scaler.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
@@ -32,6 +34,24 @@ struct DestroyRenderer {
 struct DestroyTexture {
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
+
+// Whether the renderer is OpenGL rasterised on the processor (Mesa's
+// llvmpipe, softpipe or swrast), as in a virtual display or a machine without
+// a graphics driver. The renderer's context is current on this thread.
+bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (name == nullptr) return false;
+  return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+         std::strstr(name, "Software Rasterizer") != nullptr;
+}
 
 }  // namespace
 
@@ -56,6 +76,9 @@ class Window::Thread final : public KeySink {
   void Handle(const SDL_Event& event);
   bool TakePicture();
   void Draw();
+  void DrawWithRenderer(const std::array<std::uint32_t, 256>& colours);
+  // Without a renderer: scaled on the processor straight into the window.
+  void DrawIntoWindow(const std::array<std::uint32_t, 256>& colours);
   int WaitMilliseconds() const;
 
   Window& owner_;
@@ -88,14 +111,25 @@ std::string Window::Thread::Open() {
   SDL_SetWindowMinimumSize(window_.get(), frame.width, frame.height);
   if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) return SDL_GetError();
-  if (!CreateTexture()) return SDL_GetError();
-
   owner_.wakeEvent_ = SDL_RegisterEvents(1);
   if (owner_.wakeEvent_ == static_cast<std::uint32_t>(-1)) return SDL_GetError();
   SDL_StartTextInput();
+
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (renderer_ && DrawsWithSoftwareOpenGl(renderer_.get()) &&
+      SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+    // Without a graphics processor, scaling the picture straight into the
+    // window's pixels costs a tenth of the processor time of an OpenGL
+    // emulated in software, and shows a frame two refreshes sooner.
+    renderer_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface != nullptr && surface->format->BytesPerPixel == 4) return {};
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) return SDL_GetError();
+  if (!CreateTexture()) return SDL_GetError();
   return {};
 }
 
@@ -158,7 +192,7 @@ void Window::Thread::Handle(const SDL_Event& event) {
       keyboard_.TextInput(event.text.text);
       break;
     case SDL_RENDER_DEVICE_RESET:
-      CreateTexture();
+      if (renderer_) CreateTexture();
       redraw_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -186,10 +220,18 @@ bool Window::Thread::TakePicture() {
 
 void Window::Thread::Draw() {
   redraw_ = false;
+  const std::array<std::uint32_t, 256> colours = DisplayColours(shown_.palette);
+  if (renderer_) {
+    DrawWithRenderer(colours);
+  } else {
+    DrawIntoWindow(colours);
+  }
+}
+
+void Window::Thread::DrawWithRenderer(const std::array<std::uint32_t, 256>& colours) {
   void* pixels = nullptr;
   int pitch = 0;
   if (texture_ && SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
-    const std::array<std::uint32_t, 256> colours = DisplayColours(shown_.palette);
     for (int y = 0; y < kScreenHeight; ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
       const std::uint8_t* source = shown_.pixels.data() + y * kScreenWidth;
@@ -197,14 +239,33 @@ void Window::Thread::Draw() {
     }
     SDL_UnlockTexture(texture_.get());
   }
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
   PixelSize output;
   SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
   const PixelRect place = PlacePicture(output, placement_);
+  if (place != PixelRect{0, 0, output.width, output.height}) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
   const SDL_Rect target{place.x, place.y, place.width, place.height};
   SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
   SDL_RenderPresent(renderer_.get());
+}
+
+void Window::Thread::DrawIntoWindow(const std::array<std::uint32_t, 256>& colours) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+  std::array<std::uint32_t, 256> mapped{};
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    mapped[i] = SDL_MapRGB(surface->format, (colours[i] >> 16) & 0xFF, (colours[i] >> 8) & 0xFF,
+                           colours[i] & 0xFF);
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const PixelBuffer buffer{
+      static_cast<std::uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}};
+  ScalePicture(shown_, mapped, SDL_MapRGB(surface->format, 0, 0, 0),
+               PlacePicture(buffer.size, placement_), buffer);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_.get());
 }
 
 Window::Window(const WindowOptions& options) {
