@@ -1,10 +1,48 @@
-// Placeholder until the picture reader lands: enters the graphics mode only.
 #include "image/load_gif.h"
 
-#include "machine/graphics.h"
+#include <memory>
+
+#include "image/lzw_state.h"
+#include "image/picture_file.h"
+#include "image/show_gif.h"
+#include "machine/line_input.h"
+#include "machine/program_end.h"
 
 namespace quorvane {
+namespace {
 
-void LoadGif(Machine& machine, std::string) { SetGraphicsMode(machine); }
+std::string_view OpenFailureMessage(OpenFailure failure) {
+  switch (failure) {
+    case OpenFailure::kPathNotFound:
+      return "Path not found";
+    case OpenFailure::kAccessDenied:
+      return "Permission denied";
+    case OpenFailure::kTooManyFiles:
+      return "Too many files";
+    case OpenFailure::kDiskFull:
+      return "Disk full";
+    case OpenFailure::kNone:
+    case OpenFailure::kPathFileAccess:
+      break;
+  }
+  return "Path/File access error";
+}
+
+}  // namespace
+
+void LoadGif(Machine& machine, std::string name) {
+  // The working storage comes first, before the name is looked at.
+  const auto state = std::make_unique<LzwState>();
+  if (name.empty()) {
+    name = InputLine(machine, "GIF file? ");
+    if (name.empty()) EndProgram(machine);
+  }
+  if (name.find('.') == std::string::npos) name += ".gif";
+  const OpenedPicture opened = OpenPictureFile(name);
+  if (!opened.file) {
+    FatalError(machine, OpenFailureMessage(opened.failure), FaultSite::kPictureOpen);
+  }
+  ShowGif(machine, *opened.file, *state);
+}
 
 }  // namespace quorvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "image/byte_source.h"
+
+namespace quorvane {
+
+// A picture file opened by name, closed when this goes away.
+class PictureFile final : public ByteSource {
+ public:
+  explicit PictureFile(std::FILE* file) : file_(file) {}
+
+  std::size_t Read(std::uint8_t* out, std::size_t count) override;
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+};
+
+enum class OpenFailure {
+  kNone,
+  kPathNotFound,    // the directory part names no directory
+  kAccessDenied,    // neither opened nor created: not allowed
+  kTooManyFiles,    // no file handle left
+  kDiskFull,        // no room to create the file
+  kPathFileAccess,  // anything else: a directory of that name, a device
+};
+
+struct OpenedPicture {
+  std::unique_ptr<PictureFile> file;  // null when the open failed
+  OpenFailure failure = OpenFailure::kNone;
+};
+
+// Opens the file for reading and writing in binary mode, a read-only file for
+// reading only; a missing file is created empty and opened.
+OpenedPicture OpenPictureFile(const std::string& name);
+
+}  // namespace quorvane

@@ -1,0 +1,47 @@
+#include "image/pixel_output.h"
+
+namespace quorvane {
+namespace {
+
+// The first row (counted from Top) and the row step of interlace passes 1 to 3;
+// pass 0 starts at Top with a step of 8.
+constexpr std::int16_t kPassStart[] = {0, 4, 2, 1};
+constexpr std::int16_t kPassStep[] = {8, 8, 4, 2};
+constexpr std::int16_t kLastPass = 3;
+
+}  // namespace
+
+PixelCursor StartCursor(const ImageDescriptor& image) {
+  PixelCursor cursor;
+  cursor.Left = image.Left;
+  cursor.Top = image.Top;
+  cursor.Column = image.Left;
+  cursor.Row = image.Top;
+  cursor.RowBase = kScreenWidth * std::int32_t{image.Top};
+  cursor.Right = static_cast<std::int16_t>(image.Left + image.Width);
+  cursor.Bottom = static_cast<std::int16_t>(image.Top + image.Height);
+  cursor.Interlaced = image.Interlaced;
+  return cursor;
+}
+
+void NextRow(PixelCursor& cursor) {
+  if (!cursor.Interlaced) {
+    cursor.Row = static_cast<std::int16_t>(cursor.Row + 1);
+  } else {
+    cursor.Row = static_cast<std::int16_t>(cursor.Row + cursor.RowStep);
+    // A pass with no rows in an image under five rows high is passed over, so
+    // that its rows land where the other passes leave room for them. After the
+    // last pass, rows go on below the image, two apart.
+    while (cursor.Row >= cursor.Bottom && cursor.Pass <= kLastPass) {
+      ++cursor.Pass;
+      if (cursor.Pass > kLastPass) break;
+      cursor.Row = static_cast<std::int16_t>(cursor.Top + kPassStart[cursor.Pass]);
+      cursor.RowStep = kPassStep[cursor.Pass];
+    }
+  }
+  cursor.Column = cursor.Left;
+  cursor.RowBase = kScreenWidth * std::int32_t{cursor.Row};
+  cursor.OffScreen = cursor.Row > kScreenHeight - 1;
+}
+
+}  // namespace quorvane
