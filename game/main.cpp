@@ -89,11 +89,7 @@ int Run(const CommandLine& options) {
   if (record.is_open()) recorder = std::make_unique<RecordingHost>(*host, record);
 
   Machine machine(recorder ? *recorder : *host);
-  try {
-    RunProgram(machine, trace.get());
-  } catch (const ProgramEnd& end) {
-    return end.exitStatus;
-  }
+  RunProgram(machine, trace.get());
 }
 
 }  // namespace
@@ -115,5 +111,11 @@ int main(int argc, char** argv) {
     std::cout << kVersionText << "\n";
     return 0;
   }
-  return Run(parsed.options);
+  // Every end of the program, also one inside the host, arrives here as a
+  // ProgramEnd once the run's files and hosts have closed.
+  try {
+    return Run(parsed.options);
+  } catch (const ProgramEnd& end) {
+    return end.exitStatus;
+  }
 }
