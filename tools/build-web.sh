@@ -20,6 +20,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 jobs=$(nproc)
+"$root/tools/install-deps.sh" build web
 
 # emscripten's own JavaScript tools find their modules (acorn and others) in
 # Debian's folder of Node.js modules.
