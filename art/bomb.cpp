@@ -1,5 +1,5 @@
-// The bomb: a spiked plum-black mine with bomb fins at its tail, one glowing
-// eye under an angry brow and a grin full of fire, facing left at the craft.
+// The bomb: a spiked plum-black mine with fins at its tail, one glowing eye
+// under an angry brow and a grin full of fire, facing left at the craft.
 #include <cmath>
 
 #include "art/colour_map.h"
@@ -10,100 +10,159 @@
 namespace quorvane::art {
 namespace {
 
-constexpr double kCentreX = 62;
+constexpr double kCentreX = 60;
 constexpr double kCentreY = 50;
-constexpr double kRadiusX = 44;
-constexpr double kRadiusY = 41;
+constexpr double kRadiusX = 43;
+constexpr double kRadiusY = 40;
 constexpr double kPi = 3.14159265358979;
 
-const Ramp kShell = {Solid(Material::kBombShine), Solid(Material::kBombLight),
-                     Solid(Material::kBombMid),   Solid(Material::kBombMid),
-                     Solid(Material::kBombDark),  Solid(Material::kBombDark),
-                     Solid(Material::kBombDark),  Solid(Material::kBombDeep),
-                     Solid(Material::kBombDeep),  Solid(Material::kBombEdge)};
-const Ramp kSteel = {Solid(Material::kBombShine),  Solid(Material::kSpikeLight),
-                     Solid(Material::kSpikeLight), Solid(Material::kSpikeDark),
-                     Solid(Material::kSpikeDark),  Solid(Material::kBombDeep)};
+const Ramp kShell = {
+    LitSolid(Material::kBombMid, 15), Solid(Material::kBombLight), Solid(Material::kBombLight),
+    Solid(Material::kBombLight),      Solid(Material::kBombMid),   Solid(Material::kBombMid),
+    Solid(Material::kBombMid),        Solid(Material::kBombDark),  Solid(Material::kBombDark),
+    Solid(Material::kBombDark),       Solid(Material::kBombDark),  Solid(Material::kBombDeep),
+    Solid(Material::kBombDeep),       Solid(Material::kBombDeep),  Solid(Material::kBombDeep),
+    Solid(Material::kBombDeep)};
+const Ramp kSteel = {LitSolid(Material::kSpikeDark, 15), Solid(Material::kSpikeLight),
+                     Solid(Material::kSpikeLight),       Solid(Material::kSpikeDark),
+                     Solid(Material::kSpikeDark),        Solid(Material::kBombDeep)};
+const Ramp kFin = {Solid(Material::kSpikeLight), Solid(Material::kSpikeDark),
+                   Solid(Material::kSpikeDark), Solid(Material::kBombDeep)};
 
-// A cone from the shell outwards at the given angle (0 right, counted
-// clockwise on the screen), lit on the side that faces the upper left.
-void DrawSpike(Canvas& bomb, double angleDegrees, double length, double halfWidth) {
+struct Axis {
+  double ax;
+  double ay;
+};
+
+Axis AxisAt(double angleDegrees) {
   const double angle = angleDegrees * kPi / 180;
-  const double ax = std::cos(angle);
-  const double ay = std::sin(angle);
-  const double baseX = kCentreX + ax * kRadiusX * 0.82;
-  const double baseY = kCentreY + ay * kRadiusY * 0.82;
-  const double reach = std::hypot(ax * kRadiusX, ay * kRadiusY) * 0.18 + length;
-  const double tipX = baseX + ax * reach;
-  const double tipY = baseY + ay * reach;
-  // The side of the axis that faces the light.
-  const double px = -ay;
-  const double py = ax;
+  return {std::cos(angle), std::sin(angle)};
+}
+
+// A point on the shell's rim at the angle (0 right, counted clockwise on the
+// screen), pulled in by the fraction given.
+Point OnShell(const Axis& axis, double fraction) {
+  return {kCentreX + axis.ax * kRadiusX * fraction, kCentreY + axis.ay * kRadiusY * fraction};
+}
+
+// A cone standing out of the shell, lit on the side that faces the upper
+// left, with a collar where it meets the shell.
+void DrawSpike(Canvas& bomb, double angleDegrees, double length, double halfWidth) {
+  const Axis axis = AxisAt(angleDegrees);
+  const Point base = OnShell(axis, 0.9);
+  const double reach = std::hypot(axis.ax * kRadiusX, axis.ay * kRadiusY) * 0.1 + length;
+  const Point tip = {base.x + axis.ax * reach, base.y + axis.ay * reach};
+  const double px = -axis.ay;
+  const double py = axis.ax;
   const double litSide = (px * -0.7 + py * -0.7) >= 0 ? 1 : -1;
-  const Coverage cone = InsidePolygon({{baseX + px * halfWidth, baseY + py * halfWidth},
-                                       {tipX, tipY},
-                                       {baseX - px * halfWidth, baseY - py * halfWidth}});
+  const Coverage cone = InsidePolygon({{base.x + px * halfWidth, base.y + py * halfWidth},
+                                       tip,
+                                       {base.x - px * halfWidth, base.y - py * halfWidth}});
   for (int y = 0; y < bomb.Height(); ++y) {
     for (int x = 0; x < bomb.Width(); ++x) {
       if (!cone(x, y)) continue;
-      const double dx = x + 0.5 - baseX;
-      const double dy = y + 0.5 - baseY;
-      const double along = (dx * ax + dy * ay) / reach;
+      const double dx = x + 0.5 - base.x;
+      const double dy = y + 0.5 - base.y;
+      const double along = (dx * axis.ax + dy * axis.ay) / reach;
       const double across = (dx * px + dy * py) / (halfWidth * (1 - along) + 0.5);
       bomb.Set(x, y, RampAt(kSteel, 0.5 - 0.5 * across * litSide));
     }
   }
 }
 
+void DrawCollar(Canvas& bomb, double angleDegrees) {
+  const Point at = OnShell(AxisAt(angleDegrees), 0.93);
+  ShadeColumns(bomb, InsideEllipse(at.x, at.y, 5, 5), kSteel);
+}
+
 void DrawTail(Canvas& bomb) {
-  // Shaft, the box fin seen from the side, and the struts between them.
-  ShadeColumns(bomb, InsidePolygon({{96, 40}, {121, 44}, {121, 56}, {96, 60}}), kSteel);
-  ShadeColumns(bomb, InsidePolygon({{108, 9}, {129, 2}, {129, 18}, {112, 40}}), kSteel);
-  ShadeColumns(bomb, InsidePolygon({{112, 60}, {129, 82}, {129, 98}, {108, 91}}), kSteel);
-  for (int y = 18; y <= 82; ++y) {
+  // The shaft, the upper and lower fins swept back from it, the fin that faces
+  // the viewer, and the ring that braces the fin tips.
+  ShadeColumns(bomb, InsidePolygon({{94, 41}, {124, 44}, {124, 56}, {94, 59}}), kFin);
+  ShadeColumns(bomb, InsidePolygon({{100, 42}, {121, 44}, {129, 4}, {120, 3}}), kFin);
+  ShadeColumns(bomb, InsidePolygon({{100, 58}, {121, 56}, {129, 96}, {120, 97}}), kFin);
+  ShadeColumns(bomb, InsidePolygon({{104, 47}, {129, 47}, {129, 53}, {104, 53}}), kFin);
+  for (int y = 3; y <= 97; ++y) {
     bomb.Set(126, y, Solid(Material::kSpikeDark));
     bomb.Set(127, y, Solid(Material::kSpikeLight));
     bomb.Set(128, y, Solid(Material::kSpikeDark));
   }
 }
 
+void DrawShell(Canvas& bomb) {
+  ShadeBall(bomb, kCentreX, kCentreY, kRadiusX, kRadiusY, kShell);
+  // A red rim on the lower right: the glow of the fire inside it.
+  const std::uint8_t rim[] = {LitSolid(Material::kBombDeep, 6), LitSolid(Material::kBombDeep, 4),
+                              LitSolid(Material::kBombDeep, 2)};
+  for (int y = 0; y < bomb.Height(); ++y) {
+    for (int x = 0; x < bomb.Width(); ++x) {
+      const double nx = (x + 0.5 - kCentreX) / kRadiusX;
+      const double ny = (y + 0.5 - kCentreY) / kRadiusY;
+      const double r = std::hypot(nx, ny);
+      if (r > 1 || (nx + ny) / r < 1.0) continue;
+      const int depth = static_cast<int>((1 - r) * kRadiusX);
+      if (depth < 3) bomb.Set(x, y, rim[depth]);
+    }
+  }
+}
+
+// A seam down the shell, a meridian to the right of the face, with rivets.
+void DrawSeam(Canvas& bomb) {
+  for (int y = 0; y < bomb.Height(); ++y) {
+    const double ny = (y + 0.5 - kCentreY) / kRadiusY;
+    if (std::fabs(ny) > 0.93) continue;
+    const int x = static_cast<int>(kCentreX + 0.42 * kRadiusX * std::sqrt(1 - ny * ny));
+    bomb.Set(x, y, Solid(Material::kBombEdge));
+    bomb.Set(x + 1, y, y % 7 == 3 ? Solid(Material::kSpikeLight) : Solid(Material::kBombDeep));
+  }
+}
+
 void DrawEye(Canvas& bomb) {
-  Fill(bomb, InsideEllipse(38, 44, 14, 11), Solid(Material::kBombEdge));
-  const Ramp iris = {Glow(14), Glow(12), Glow(10), Glow(8), Glow(6), Glow(5), Glow(4)};
+  Fill(bomb, InsideEllipse(36, 43, 14, 11), Solid(Material::kBombEdge));
+  const Ramp iris = {Glow(14), Glow(13), Glow(11), Glow(9), Glow(7), Glow(6), Glow(5), Glow(4)};
   for (int y = 30; y < 58; ++y) {
-    for (int x = 22; x < 56; ++x) {
-      const double dx = (x + 0.5 - 38) / 11;
-      const double dy = (y + 0.5 - 45) / 8.5;
+    for (int x = 20; x < 54; ++x) {
+      const double dx = (x + 0.5 - 35) / 11;
+      const double dy = (y + 0.5 - 44) / 8.5;
       const double d = std::sqrt(dx * dx + dy * dy);
       if (d <= 1) bomb.Set(x, y, RampAt(iris, d));
     }
   }
   // The slit pupil and a glint.
-  Fill(bomb, InsideEllipse(36.5, 45, 2.2, 7.5), Solid(Material::kBombEdge));
-  bomb.Set(31, 40, Glow(kWhite));
-  bomb.Set(32, 40, Glow(kWhite));
-  bomb.Set(31, 41, Glow(kWhite));
+  Fill(bomb, InsideEllipse(33.5, 44, 2.2, 7.5), Solid(Material::kBombEdge));
+  bomb.Set(28, 39, Glow(kWhite));
+  bomb.Set(29, 39, Glow(kWhite));
+  bomb.Set(28, 40, Glow(kWhite));
   // The brow: a steel plate slanting down towards the eye's inner side.
-  ShadeColumns(bomb, InsidePolygon({{20, 30}, {24, 26}, {58, 34}, {56, 39}}), kSteel);
+  ShadeColumns(bomb, InsidePolygon({{16, 31}, {20, 25}, {58, 32}, {55, 38}}), kSteel);
+  Fill(bomb, InsidePolygon({{17, 32}, {55, 38}, {54, 39}, {18, 34}}), Solid(Material::kBombEdge));
 }
 
 void DrawGrin(Canvas& bomb) {
-  const Coverage mouth = [](int x, int y) {
-    return InsideEllipse(44, 58, 26, 18)(x, y) && !InsideEllipse(48, 50, 30, 17)(x, y) && x < 66;
+  const auto mouth = [](double grow) {
+    return [grow](int x, int y) {
+      return InsideEllipse(42, 58, 25 + grow, 16 + grow)(x, y) &&
+             !InsideEllipse(46, 49, 30 - grow, 17 - grow)(x, y) && x < 65 + grow;
+    };
   };
-  Fill(bomb, mouth, Solid(Material::kBombEdge));
-  const Ramp fire = {Glow(11), Glow(9), Glow(7), Glow(5)};
+  Fill(bomb, mouth(1.5), Solid(Material::kBombEdge));
+  const Ramp fire = {Glow(12), Glow(10), Glow(8), Glow(6), Glow(4)};
   for (int y = 0; y < bomb.Height(); ++y) {
     for (int x = 0; x < bomb.Width(); ++x) {
-      if (InsideEllipse(44, 58, 24, 16)(x, y) && !InsideEllipse(48, 50, 30, 18.5)(x, y) && x < 64) {
-        bomb.Set(x, y, RampAt(fire, (y - 64) / 10.0));
-      }
+      if (mouth(0)(x, y)) bomb.Set(x, y, RampAt(fire, (y - 62) / 12.0));
     }
   }
-  // Teeth along the top and bottom of the grin.
-  for (int tooth = 0; tooth < 5; ++tooth) {
-    const double x = 28 + tooth * 8;
-    Fill(bomb, InsidePolygon({{x, 62}, {x + 6, 63}, {x + 3, 68}}), Solid(Material::kSpikeLight));
+  // Fangs from above and below.
+  const std::uint8_t tooth = Solid(Material::kSpikeLight);
+  for (int fang = 0; fang < 5; ++fang) {
+    const double x = 24 + fang * 8;
+    const double top = 62 + std::abs(fang - 1.5) * -1.2;
+    Fill(bomb, InsidePolygon({{x, top - 1}, {x + 6, top}, {x + 3, top + 6}}), tooth);
+  }
+  for (int fang = 0; fang < 4; ++fang) {
+    const double x = 29 + fang * 8;
+    Fill(bomb, InsidePolygon({{x, 75 - fang * 0.8}, {x + 5, 74 - fang * 0.8}, {x + 2.5, 69}}),
+         tooth);
   }
 }
 
@@ -112,10 +171,15 @@ void DrawGrin(Canvas& bomb) {
 Canvas DrawBomb() {
   Canvas bomb(kBombWidth, kBombHeight);
   DrawTail(bomb);
-  for (const double angle : {-90.0, -135.0, 180.0, 135.0, 90.0, -45.0, 45.0}) {
-    DrawSpike(bomb, angle, angle == 180.0 ? 14 : 9, 6);
+  for (const double angle : {-90.0, -140.0, 180.0, 140.0, 90.0, -48.0, 48.0}) {
+    const bool front = angle == 180.0;
+    DrawSpike(bomb, angle, front ? 16 : angle == 90.0 || angle == -90.0 ? 12 : 14, front ? 7 : 6);
   }
-  ShadeBall(bomb, kCentreX, kCentreY, kRadiusX, kRadiusY, kShell);
+  DrawShell(bomb);
+  for (const double angle : {-90.0, -140.0, 180.0, 140.0, 90.0, -48.0, 48.0}) {
+    DrawCollar(bomb, angle);
+  }
+  DrawSeam(bomb);
   DrawEye(bomb);
   DrawGrin(bomb);
   Outline(bomb, Solid(Material::kBombEdge));

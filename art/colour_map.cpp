@@ -19,7 +19,15 @@ constexpr Level6 kGlow[kGlowLevels] = {{0, 0, 0},    {10, 2, 3},   {17, 3, 3},  
 
 // Entry 0 of this table is unused: material 0 is the glow layer itself.
 constexpr Level6 kMaterial[16] = {{0, 0, 0},
-                                  // The craft: blued steel and a teal canopy.
+                                  // The bomb: a plum-black shell, gunmetal spikes.
+                                  {4, 1, 6},
+                                  {9, 3, 12},
+                                  {15, 6, 19},
+                                  {23, 10, 27},
+                                  {33, 17, 37},
+                                  {17, 18, 22},
+                                  {34, 35, 40},
+                                  // The craft: blued steel, a teal canopy and a red livery.
                                   {3, 4, 10},
                                   {9, 13, 23},
                                   {17, 24, 36},
@@ -27,18 +35,10 @@ constexpr Level6 kMaterial[16] = {{0, 0, 0},
                                   {46, 52, 60},
                                   {3, 22, 30},
                                   {18, 48, 56},
-                                  // The bomb: a plum-black shell, gunmetal spikes.
-                                  {5, 1, 7},
-                                  {11, 4, 14},
-                                  {19, 8, 22},
-                                  {29, 14, 31},
-                                  {40, 24, 41},
-                                  {20, 21, 24},
-                                  {36, 37, 41},
-                                  {54, 44, 55}};
+                                  {46, 12, 8}};
 
 // How strongly a glow lights the solid in front of it.
-constexpr int kLightPercent = 55;
+constexpr int kLightPercent = 40;
 
 std::uint8_t To8Bits(int level6) {
   const int clamped = std::clamp(level6, 0, 63);

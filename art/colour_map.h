@@ -16,15 +16,22 @@ struct Rgb {
 // Every picture shares one colour map, and during play every sprite is shown
 // through it after being combined with the screen by exclusive or. The index
 // is therefore split in two layers that mix predictably:
-//   low four bits:  a glow level, 0 black through dark red, orange and yellow
-//                   to 15 white: explosions, shots, flames, text and lines;
-//   high four bits: a solid material: 1 to 7 the craft's, 8 to 15 the bomb's.
-// A solid over a glow shows the solid lit by the glow, so solids stay solid
-// where they cross fire, text or lines, and glows mixed by exclusive or stay
-// fire. Two craft materials mix into another craft material, a bomb material
-// and a craft one into a bomb material, two bomb materials into craft ones.
+//   low four bits:  a glow level, 0 black through embers, flame and yellow to
+//                   15 white: explosions, shots, flames, text and lines;
+//   high four bits: a solid material: 1 to 7 the bomb's, 8 to 15 the craft's.
+// A solid over a glow shows the solid lit by that glow, so solids stay solid
+// where they cross fire, text or lines, and glows mixed with glows stay fire.
+// The bomb's materials mix with each other into bomb materials, and a craft
+// material mixed with a bomb one stays a craft material: overlapping bombs
+// look like bombs, and the craft shows through a bomb that passes over it.
 enum class Material : std::uint8_t {
-  kNone = 0,
+  kBombEdge = 1,
+  kBombDeep,
+  kBombDark,
+  kBombMid,
+  kBombLight,
+  kSpikeDark,
+  kSpikeLight,
   kHullEdge,
   kHullDark,
   kHullMid,
@@ -32,14 +39,7 @@ enum class Material : std::uint8_t {
   kHullShine,
   kCanopyDark,
   kCanopyLight,
-  kBombEdge,
-  kBombDeep,
-  kBombDark,
-  kBombMid,
-  kBombLight,
-  kSpikeDark,
-  kSpikeLight,
-  kBombShine,
+  kLivery,
 };
 
 inline constexpr int kGlowLevels = 16;

@@ -1,6 +1,6 @@
 #include "art/splash.h"
 
-#include <cmath>
+#include <utility>
 
 #include "art/colour_map.h"
 #include "art/logo.h"
@@ -18,7 +18,7 @@ void DrawStars(Canvas& sky) {
   for (int y = 0; y < sky.Height(); ++y) {
     for (int x = 0; x < sky.Width(); ++x) {
       const double chance = PixelNoise(x, y, 101);
-      if (chance < 0.985) continue;
+      if (chance < 0.988) continue;
       const int shade = static_cast<int>(PixelNoise(x, y, 103) * 4.99);
       sky.Set(x, y, shades[shade]);
     }
@@ -47,19 +47,31 @@ Canvas DrawSplash() {
 
   DrawLogo(splash, (kSplashWidth - LogoWidth()) / 2, 8);
 
+  // The scene: the craft has fired both guns at a bomb that is bursting, and
+  // a second bomb comes in behind it.
   const Canvas craft = DrawCraft();
   const Canvas bomb = DrawBomb();
   const Canvas bolt = DrawBolt();
   const Canvas bang = DrawBang();
-  const int craftX = 8;
-  const int craftY = 92;
+  const int craftX = 10;
+  const int craftY = 100;
+  Overlay(splash, bomb, 252, 124);
+  Overlay(splash, bomb, 160, 58);
   Overlay(splash, craft, craftX, craftY);
-  Overlay(splash, bolt, craftX + kMuzzleColumn - kBoltCentreX + 44,
+  Overlay(splash, bolt, craftX + kMuzzleColumn - kBoltCentreX + 8,
+          craftY + kSecondGunRow - kBoltCentreY);
+  Overlay(splash, bolt, craftX + kMuzzleColumn - kBoltCentreX + 26,
           craftY + kFirstGunRow - kBoltCentreY);
-  Overlay(splash, bomb, 186, 66);
-  XorOnto(splash, bang, 178, 118);
+  // The bursts light the bomb they cover, as they do in play.
+  Canvas bursts(kSplashWidth, kSplashHeight);
+  for (const auto& burst :
+       {std::pair{152, 114}, std::pair{178, 110}, std::pair{166, 132}, std::pair{188, 128}}) {
+    Overlay(bursts, bang, burst.first, burst.second);
+  }
+  XorOnto(splash, bursts, 0, 0);
 
   const int promptX = (kSplashWidth - SmallTextWidth(kKeyPrompt)) / 2;
+  WriteSmallText(splash, promptX + 1, 185, kKeyPrompt, Glow(3));
   WriteSmallText(splash, promptX, 184, kKeyPrompt, Glow(kWhite));
   return splash;
 }

@@ -15,7 +15,14 @@ void HeadlessHost::WriteStartupText(std::string_view text) {
 }
 
 void HeadlessHost::PollKeyboard(TypeAhead& typeAhead) {
-  if (player_.Poll(*screen_, typeAhead).scriptOver) {
+  const ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_, typeAhead);
+  for (int key = 0; key < outcome.keysDropped; ++key) Beep();
+  // A script that queues more than the type-ahead holds loses keys, as a fast
+  // typist would; say so, since the run then goes on differently than written.
+  if (outcome.keysDropped > 0) {
+    diagnostics_ << "type-ahead full: " << outcome.keysDropped << " key(s) dropped\n";
+  }
+  if (outcome.scriptOver) {
     diagnostics_ << "script ended while the program waits for a key\n";
     throw ProgramEnd{kScriptEndedStatus};
   }

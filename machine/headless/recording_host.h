@@ -8,10 +8,11 @@
 namespace quorvane {
 
 // Wraps a host and writes what the run takes from outside as a script: the
-// keys that reach the type-ahead at each keyboard poll ("key" then "wait"
-// lines) and every clock reading ("readings" lines), in the order they happen.
-// Played back, the script gives the run the same keys at the same polls and
-// the same clock values, so the run repeats exactly.
+// keys that reach the type-ahead at each keyboard poll and every clock
+// reading. Each poll's lines hold its keys and the readings taken after it,
+// then its wait; polls that bring nothing share one wait. Played back, the
+// script gives the run the same keys at the same polls and the same clock
+// values, so the run repeats exactly.
 class RecordingHost : public Host {
  public:
   RecordingHost(Host& inner, std::ostream& script);
@@ -31,13 +32,21 @@ class RecordingHost : public Host {
   void RestoreStartupDisplay() override { inner_.RestoreStartupDisplay(); }
 
  private:
+  // What one poll brought and what was read after it, up to the next poll.
+  // Readings before the first poll belong to no poll.
+  struct Stretch {
+    bool afterPoll = false;
+    std::vector<KeyStroke> keys;
+    std::vector<TimeOfDay> readings;
+  };
+
+  void Write(const Stretch& stretch);
   void WriteWait();
-  void WriteReadings();
 
   Host& inner_;
   std::ostream& script_;
-  int pollsInWait_ = 0;  // polls not yet written, the first of them perhaps after a key line
-  std::vector<TimeOfDay> readings_;  // readings not yet written
+  Stretch current_;
+  int pollsInWait_ = 0;  // polls whose wait is not yet written
 };
 
 }  // namespace quorvane

@@ -29,7 +29,7 @@ ScriptPlayer::PollOutcome ScriptPlayer::Poll(const Screen& screen, TypeAhead& ty
 }
 
 TimeOfDay ScriptPlayer::ReadTimeOfDay(const Screen& screen) {
-  GoOn(screen);
+  if (!started_) GoOn(screen);
   if (!readings_.empty()) {
     const TimeOfDay reading = readings_.front();
     readings_.pop_front();
@@ -41,6 +41,7 @@ TimeOfDay ScriptPlayer::ReadTimeOfDay(const Screen& screen) {
 }
 
 void ScriptPlayer::GoOn(const Screen& screen) {
+  started_ = true;
   while (pollsToLet_ == 0 && next_ < commands_.size()) Run(screen, commands_[next_++]);
 }
 

@@ -11,11 +11,12 @@
 
 namespace quorvane {
 
-// Plays a script to a host. The script goes on whenever the machine asks the
-// host for something (a keyboard poll or a clock reading) until it reaches a
-// wait; a wait of N lets N polls happen, the first of them the poll at which
-// it is reached. Keys that the script queues reach the type-ahead at the next
-// poll.
+// Plays a script to a host. The script starts at the machine's first request
+// (a keyboard poll or a clock reading) and runs to its first wait; after that
+// it goes on only at keyboard polls: before each poll it runs on until it
+// reaches a wait or its end. A wait of N lets N polls happen, the first of them
+// the poll at which it is reached. Keys that the script queues reach the
+// type-ahead at the next poll.
 class ScriptPlayer {
  public:
   // Snapshots go to snapDirectory/NAME.png; problems are told on diagnostics.
@@ -40,6 +41,7 @@ class ScriptPlayer {
 
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
+  bool started_ = false;
   int pollsToLet_ = 0;  // polls still to happen before the script goes on
   std::vector<KeyStroke> keysForNextPoll_;
   std::deque<TimeOfDay> readings_;

@@ -65,12 +65,14 @@ TEST(HeadlessPolls, KeysBeyondTheFifteenthAreDroppedAtThePoll) {
   EXPECT_EQ(taken, "abcdefghijklmno");
 }
 
-TEST(HeadlessPolls, KeysReachedAtAClockReadingArriveAtTheNextPoll) {
-  ScriptRun run("wait\nkey a\nwait");
-  EXPECT_EQ(PollOnce(run), "-");
-  run.host.ReadTimeOfDay();  // the script goes on to the second wait here
+TEST(HeadlessPolls, TheScriptStartsAtAClockReadingThatComesBeforeThePolls) {
+  ScriptRun run("key a\nwait\nkey b\nwait");
+  run.host.ReadTimeOfDay();  // runs the script to its first wait
   EXPECT_TRUE(run.typeAhead.Empty());
   EXPECT_EQ(PollOnce(run), "a");
+  run.host.ReadTimeOfDay();  // after the first poll only polls move the script on
+  EXPECT_TRUE(run.typeAhead.Empty());
+  EXPECT_EQ(PollOnce(run), "b");
 }
 
 struct ClockCase {
@@ -104,12 +106,14 @@ TEST(HeadlessClock, ReadingsComeFromTheQueueThenFromTheSteppingClock) {
   }
 }
 
-TEST(HeadlessClock, AClockSetAfterAWaitHoldsFromThatWaitsLastPoll) {
+TEST(HeadlessClock, AClockSetAfterAWaitHoldsFromThePollThatEndsTheWait) {
   ScriptRun run("clock 01:00:00.00\nwait 2\nclock 02:00:00.00\nwait");
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
   run.host.PollKeyboard(run.typeAhead);
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
   run.host.PollKeyboard(run.typeAhead);
+  EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
+  run.host.PollKeyboard(run.typeAhead);  // the wait has let its two polls happen
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 2);
 }
 

@@ -33,9 +33,8 @@ TEST(Recording, WritesKeysAtTheirPollsAndEveryReadingInOrder) {
   EXPECT_EQ(recorded.str(),
             "# A recorded run: the keys at each keyboard poll and every clock reading.\n"
             "key a b\n"
-            "wait\n"
             "readings 10:00:00.00 10:00:00.25\n"
-            "wait 2\n"
+            "wait 3\n"
             "key enter\n"
             "wait\n");
 }

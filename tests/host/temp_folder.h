@@ -11,10 +11,12 @@ namespace quorvane::testing {
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
  public:
-  TempFolder() {
+  // Named after the running test, or after the given name outside a test.
+  explicit TempFolder(const std::string& purpose = "") {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quorvane-") + test->test_suite_name() + "-" + test->name() +
-                       "-" + std::to_string(::getpid());
+    const std::string what =
+        test != nullptr ? std::string(test->test_suite_name()) + "-" + test->name() : purpose;
+    std::string name = "quorvane-" + what + "-" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/') c = '_';
     }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "machine/sdl/window_options.h"
+
+namespace quorvane {
+
+inline constexpr std::string_view kVersionText = "quorvane 1.2.0";
+
+// How this run is to be made, from the command line.
+struct CommandLine {
+  bool headless = false;
+  std::string scriptFile;  // --script FILE or --replay FILE: the keys and clock of the run
+  std::string snapDirectory = ".";
+  std::string traceFile;
+  std::string recordFile;
+  WindowOptions window;
+  bool showHelp = false;
+  bool showVersion = false;
+};
+
+// The options, or what is wrong with them.
+struct ParsedCommandLine {
+  CommandLine options;
+  std::optional<std::string> error;
+};
+
+// The arguments after the program name. "--name VALUE" and "--name=VALUE" are alike.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
+
+// Every option, one a line, for --help.
+std::string HelpText();
+
+}  // namespace quorvane

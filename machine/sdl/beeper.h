@@ -1,0 +1,29 @@
+#pragma once
+
+#include <SDL_audio.h>
+
+#include <vector>
+
+namespace quorvane {
+
+// The beep: a square wave of 800 Hz for a quarter of a second. The audio
+// device is opened at the first beep; without one the beep is silent.
+class Beeper {
+ public:
+  Beeper() = default;
+  Beeper(const Beeper&) = delete;
+  Beeper& operator=(const Beeper&) = delete;
+  ~Beeper();
+
+  void Beep();
+
+ private:
+  bool Open();
+
+  bool tried_ = false;
+  bool audioStarted_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  std::vector<Sint16> tone_;
+};
+
+}  // namespace quorvane

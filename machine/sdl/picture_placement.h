@@ -1,0 +1,36 @@
+#pragma once
+
+namespace quorvane {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// A rectangle of the window, in its pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// How the 320 x 200 picture is laid into the window.
+struct Placement {
+  bool keepAspect = true;     // the picture fills a 4:3 frame: each pixel 1.2 times as tall as wide
+  bool integerScale = false;  // every pixel the same whole number of window pixels wide and tall
+};
+
+// The frame that holds the picture at a scale factor of 1: 320 x 240 for 4:3,
+// 320 x 200 for square pixels. The window opens at a multiple of it and
+// shrinks to no less than it.
+PixelSize PictureFrame(const Placement& placement);
+
+// Where the picture goes in a window of `window` pixels: as large as fits,
+// centred, with black bars where the window's shape differs. With whole-number
+// factors and 4:3, a pixel n wide is the whole number nearest 1.2 n tall.
+PixelRect PlacePicture(PixelSize window, const Placement& placement);
+
+}  // namespace quorvane

@@ -1,0 +1,122 @@
+#include "machine/sdl/sdl_host.h"
+
+#include <sys/time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "machine/program_end.h"
+#include "machine/sdl/frame_pacer.h"
+#include "machine/sdl/terminal_keyboard.h"
+#include "machine/sdl/window.h"
+
+namespace quorvane {
+namespace {
+
+// How long one wait for a key sleeps at most before the program looks again.
+constexpr std::chrono::milliseconds kKeyWaitSlice{250};
+
+class SdlHost final : public Host {
+ public:
+  explicit SdlHost(const WindowOptions& options)
+      : options_(options), pacer_(options.framesPerSecond) {}
+
+  void AttachScreen(const Screen& screen) override { screen_ = &screen; }
+
+  void WriteStartupText(std::string_view text) override {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+
+  void EnterGraphicsMode() override {
+    if (window_) return;
+    terminal_.Restore();
+    try {
+      window_ = std::make_unique<Window>(options_);
+    } catch (const std::runtime_error& failure) {
+      std::fprintf(stderr, "quorvane: cannot open the window: %s\n", failure.what());
+      throw ProgramEnd{1};
+    }
+  }
+
+  void PollKeyboard(TypeAhead& typeAhead) override {
+    if (!window_) {
+      for (const KeyStroke key : terminal_.Read()) {
+        if (!typeAhead.Push(key)) Beep();
+      }
+      return;
+    }
+    window_->Show(*screen_);
+    std::this_thread::sleep_until(pacer_.NextFrame(FramePacer::Clock::now()));
+    if (window_->Keys().MoveInto(typeAhead) > 0) window_->Beep();
+    EndIfClosed();
+  }
+
+  void AwaitKeyboard() override {
+    if (!window_) {
+      terminal_.Wait(kKeyWaitSlice);
+      return;
+    }
+    window_->Show(*screen_);
+    window_->Keys().WaitForKey(kKeyWaitSlice);
+    EndIfClosed();
+    pacer_.Restart();
+  }
+
+  TimeOfDay ReadTimeOfDay() override {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000)};
+  }
+
+  void Beep() override {
+    if (window_) {
+      window_->Beep();
+    } else {
+      WriteStartupText("\a");
+    }
+  }
+
+  void Pause(int microseconds) override {
+    const auto length = std::chrono::microseconds(microseconds);
+    if (!window_) {
+      std::this_thread::sleep_for(length);
+      return;
+    }
+    window_->Show(*screen_);
+    window_->Keys().WaitForClose(length);
+    EndIfClosed();
+  }
+
+  void RestoreStartupDisplay() override {
+    window_.reset();
+    terminal_.Restore();
+  }
+
+ private:
+  // The window's close button ends the program at once, as EndProgram does.
+  void EndIfClosed() {
+    if (!window_->Keys().CloseRequested()) return;
+    RestoreStartupDisplay();
+    throw ProgramEnd{0};
+  }
+
+  WindowOptions options_;
+  const Screen* screen_ = nullptr;
+  FramePacer pacer_;
+  TerminalKeyboard terminal_;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options) {
+  return std::make_unique<SdlHost>(options);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "machine/host.h"
+#include "machine/sdl/window_options.h"
+
+namespace quorvane {
+
+// The host that plays in a window: start-up text and keys on the terminal
+// until the graphics mode opens the window, then the picture, keys and beep
+// in the window, frames of play paced to the chosen rate. Closing the window
+// ends the program as EndProgram does. A window that cannot open ends the
+// program with status 1 and SDL's reason on standard error.
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
+
+}  // namespace quorvane

@@ -1,0 +1,319 @@
+#include "machine/sdl/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <stdexcept>
+
+#include "machine/sdl/beeper.h"
+#include "machine/sdl/display_colours.h"
+#include "machine/sdl/picture_placement.h"
+#include "machine/sdl/picture_scaler.h"
+#include "machine/sdl/window_keyboard.h"
+
+namespace quorvane {
+namespace {
+
+struct SdlSession {
+  bool started = false;
+  ~SdlSession() {
+    if (started) SDL_Quit();
+  }
+};
+
+struct DestroyWindow {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct DestroyRenderer {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+struct DestroyTexture {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+// Whether the renderer is OpenGL rasterised on the processor (Mesa's
+// llvmpipe, softpipe or swrast), as in a virtual display or a machine without
+// a graphics driver. The renderer's context is current on this thread.
+bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (name == nullptr) return false;
+  return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
+         std::strstr(name, "Software Rasterizer") != nullptr;
+}
+
+}  // namespace
+
+// The window's thread: it alone touches SDL.
+class Window::Thread final : public KeySink {
+ public:
+  Thread(Window& owner, const WindowOptions& options)
+      : owner_(owner), options_(options), placement_{options.keepAspect, options.integerScale} {}
+
+  // Empty when the window is up, else why it is not.
+  std::string Open();
+  void Run();
+
+  void Stroke(KeyStroke stroke) override {
+    if (!owner_.keys_.Put(stroke)) beeper_.Beep();
+  }
+  void ToggleFullscreen() override;
+  void PrintScreen() override {}
+
+ private:
+  bool CreateTexture();
+  void Handle(const SDL_Event& event);
+  bool TakePicture();
+  void Draw();
+  void DrawWithRenderer(const std::array<std::uint32_t, 256>& colours);
+  // Without a renderer: scaled on the processor straight into the window.
+  void DrawIntoWindow(const std::array<std::uint32_t, 256>& colours);
+  int WaitMilliseconds() const;
+
+  Window& owner_;
+  WindowOptions options_;
+  Placement placement_;
+  SdlSession session_;
+  std::unique_ptr<SDL_Window, DestroyWindow> window_;
+  std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
+  std::unique_ptr<SDL_Texture, DestroyTexture> texture_;
+  Beeper beeper_;
+  WindowKeyboard keyboard_{*this};
+  Picture shown_;
+  bool redraw_ = true;
+};
+
+std::string Window::Thread::Open() {
+  // Keep the desktop's compositor on: with it and a presentation in step with
+  // the refresh, the picture never tears.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  session_.started = true;
+
+  const PixelSize frame = PictureFrame(placement_);
+  const int scale = std::max(1, options_.scale);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 frame.width * scale, frame.height * scale, flags));
+  if (!window_) return SDL_GetError();
+  SDL_SetWindowMinimumSize(window_.get(), frame.width, frame.height);
+  if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+
+  owner_.wakeEvent_ = SDL_RegisterEvents(1);
+  if (owner_.wakeEvent_ == static_cast<std::uint32_t>(-1)) return SDL_GetError();
+  SDL_StartTextInput();
+
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (renderer_ && DrawsWithSoftwareOpenGl(renderer_.get()) &&
+      SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+    // Without a graphics processor, scaling the picture straight into the
+    // window's pixels costs a tenth of the processor time of an OpenGL
+    // emulated in software, and shows a frame two refreshes sooner.
+    renderer_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface != nullptr && surface->format->BytesPerPixel == 4) return {};
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) return SDL_GetError();
+  if (!CreateTexture()) return SDL_GetError();
+  return {};
+}
+
+bool Window::Thread::CreateTexture() {
+  texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+  // Nearest neighbour: every screen pixel becomes a solid block of 3 or 4
+  // window rows (at 4:3) in exactly its palette colour, never a blend.
+  return texture_ && SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest) == 0;
+}
+
+void Window::Thread::Run() {
+  while (!owner_.closing_) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, WaitMilliseconds()) != 0) {
+      do {
+        Handle(event);
+      } while (SDL_PollEvent(&event) != 0);
+    }
+    keyboard_.Tick(WindowKeyboard::Clock::now());
+    if (owner_.beepRequested_.exchange(false)) beeper_.Beep();
+    if (TakePicture()) redraw_ = true;
+    if (redraw_) Draw();
+  }
+}
+
+int Window::Thread::WaitMilliseconds() const {
+  const auto repeat = keyboard_.NextRepeat();
+  if (!repeat) return -1;
+  const auto left = *repeat - WindowKeyboard::Clock::now();
+  if (left <= WindowKeyboard::Clock::duration::zero()) return 0;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+void Window::Thread::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      owner_.keys_.RequestClose();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          owner_.keys_.RequestClose();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keyboard_.FocusLost();
+          break;
+        default:
+          redraw_ = true;
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      keyboard_.KeyDown(event.key.keysym, event.key.repeat != 0, WindowKeyboard::Clock::now());
+      break;
+    case SDL_KEYUP:
+      keyboard_.KeyUp(event.key.keysym);
+      break;
+    case SDL_TEXTINPUT:
+      keyboard_.TextInput(event.text.text);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      if (renderer_) CreateTexture();
+      redraw_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::Thread::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+  redraw_ = true;
+}
+
+bool Window::Thread::TakePicture() {
+  const std::lock_guard lock(owner_.pictureMutex_);
+  if (!owner_.fresh_) return false;
+  shown_ = owner_.posted_;
+  owner_.fresh_ = false;
+  return true;
+}
+
+void Window::Thread::Draw() {
+  redraw_ = false;
+  const std::array<std::uint32_t, 256> colours = DisplayColours(shown_.palette);
+  if (renderer_) {
+    DrawWithRenderer(colours);
+  } else {
+    DrawIntoWindow(colours);
+  }
+}
+
+void Window::Thread::DrawWithRenderer(const std::array<std::uint32_t, 256>& colours) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture_ && SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+      const std::uint8_t* source = shown_.pixels.data() + y * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[source[x]];
+    }
+    SDL_UnlockTexture(texture_.get());
+  }
+  PixelSize output;
+  SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height);
+  const PixelRect place = PlacePicture(output, placement_);
+  if (place != PixelRect{0, 0, output.width, output.height}) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+  }
+  const SDL_Rect target{place.x, place.y, place.width, place.height};
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Window::Thread::DrawIntoWindow(const std::array<std::uint32_t, 256>& colours) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
+  std::array<std::uint32_t, 256> mapped{};
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    mapped[i] = SDL_MapRGB(surface->format, (colours[i] >> 16) & 0xFF, (colours[i] >> 8) & 0xFF,
+                           colours[i] & 0xFF);
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  const PixelBuffer buffer{
+      static_cast<std::uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}};
+  ScalePicture(shown_, mapped, SDL_MapRGB(surface->format, 0, 0, 0),
+               PlacePicture(buffer.size, placement_), buffer);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_.get());
+}
+
+Window::Window(const WindowOptions& options) {
+  std::promise<std::string> opened;
+  std::future<std::string> outcome = opened.get_future();
+  thread_ = std::thread([this, options, opened = std::move(opened)]() mutable {
+    Thread window(*this, options);
+    std::string failure = window.Open();
+    const bool ok = failure.empty();
+    opened.set_value(std::move(failure));
+    if (ok) window.Run();
+  });
+  const std::string failure = outcome.get();
+  if (!failure.empty()) {
+    thread_.join();
+    throw std::runtime_error(failure);
+  }
+}
+
+Window::~Window() {
+  closing_ = true;
+  Wake();
+  thread_.join();
+}
+
+void Window::Wake() {
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
+}
+
+void Window::Show(const Screen& screen) {
+  if (std::equal(lastShown_.pixels.begin(), lastShown_.pixels.end(), screen.memory.begin()) &&
+      lastShown_.palette == screen.palette) {
+    return;
+  }
+  CopyPicture(screen, lastShown_);
+  {
+    const std::lock_guard lock(pictureMutex_);
+    posted_ = lastShown_;
+    fresh_ = true;
+  }
+  Wake();
+}
+
+void Window::Beep() {
+  beepRequested_ = true;
+  Wake();
+}
+
+}  // namespace quorvane

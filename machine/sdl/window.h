@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "machine/screen.h"
+#include "machine/sdl/key_inbox.h"
+#include "machine/sdl/picture.h"
+#include "machine/sdl/window_options.h"
+
+namespace quorvane {
+
+// The game's window. A thread of its own owns everything SDL: the window, its
+// events, the drawing and the sound. So presenting in step with the
+// monitor's refresh never holds the program up, and the window keeps
+// answering (resizes, key repeat, the close button) while the program
+// computes. The program's thread hands over pictures and takes keys, and
+// never calls SDL itself.
+class Window {
+ public:
+  // Opens the window and waits until it shows; throws std::runtime_error with
+  // SDL's reason when it cannot.
+  explicit Window(const WindowOptions& options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  // Closes the window.
+  ~Window();
+
+  // The window shows this picture from its next refresh on.
+  void Show(const Screen& screen);
+  void Beep();
+  KeyInbox& Keys() { return keys_; }
+
+ private:
+  class Thread;
+
+  void Wake();
+
+  KeyInbox keys_;
+  std::mutex pictureMutex_;
+  Picture posted_;      // the newest picture, for the window's thread
+  bool fresh_ = false;  // posted_ not yet taken
+  Picture lastShown_;   // the program thread's copy, to post only changes
+  std::atomic<bool> beepRequested_{false};
+  std::atomic<bool> closing_{false};
+  std::uint32_t wakeEvent_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace quorvane

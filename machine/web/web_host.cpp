@@ -1,0 +1,56 @@
+#include "machine/web/web_host.h"
+
+#include <emscripten/emscripten.h>
+
+#include "machine/web/page_calls.h"
+
+namespace quorvane {
+
+static_assert(sizeof(PaletteEntry) == 3, "the page reads the palette as 768 bytes");
+
+void WebHost::AttachScreen(const Screen& screen) {
+  quorvane_page_attach_screen(screen.memory.data(), &screen.palette[0].red,
+                              static_cast<int>(TypeAhead::kCapacity));
+}
+
+void WebHost::WriteStartupText(std::string_view text) {
+  quorvane_page_write_text(text.data(), static_cast<int>(text.size()));
+}
+
+void WebHost::EnterGraphicsMode() {
+  quorvane_page_enter_graphics();
+}
+
+void WebHost::PollKeyboard(TypeAhead& typeAhead) {
+  quorvane_page_sleep(pacer_.WaitBeforeFrame(emscripten_get_now()));
+  quorvane_page_count_frame();
+  for (int key = quorvane_page_take_key(); key >= 0; key = quorvane_page_take_key()) {
+    const KeyStroke stroke{static_cast<std::uint8_t>(key & 0xFF),
+                           static_cast<std::uint8_t>(key >> 8)};
+    if (!typeAhead.Push(stroke)) Beep();
+  }
+}
+
+void WebHost::AwaitKeyboard() {
+  quorvane_page_await_key();
+}
+
+TimeOfDay WebHost::ReadTimeOfDay() {
+  int fields[4] = {};
+  quorvane_page_time_of_day(fields);
+  return TimeOfDay{fields[0], fields[1], fields[2], fields[3]};
+}
+
+void WebHost::Beep() {
+  quorvane_page_beep();
+}
+
+void WebHost::Pause(int microseconds) {
+  quorvane_page_sleep(microseconds / 1000.0);
+}
+
+void WebHost::RestoreStartupDisplay() {
+  quorvane_page_restore_startup();
+}
+
+}  // namespace quorvane
