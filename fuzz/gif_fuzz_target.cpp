@@ -27,18 +27,15 @@ void Load(quorvane::Machine& machine, const std::uint8_t* data, std::size_t size
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quorvane::QuietHost host;
-  // The first load of a run, from the start-up text screen ...
-  {
-    quorvane::Machine machine(host);
-    Load(machine, data, size);
-  }
-  // ... and a later one, on the graphics screen with the cursor on its last
-  // row, where a message scrolls the window.
-  {
-    quorvane::Machine machine(host);
-    quorvane::SetGraphicsMode(machine);
-    machine.console.row = machine.console.rows;
-    Load(machine, data, size);
-  }
+  // The first load of a run, from the start-up text screen.
+  quorvane::Machine first(host);
+  Load(first, data, size);
+  if (first.screen.graphicsMode) return 0;
+  // Refused before the mode switch: as a later load, the message goes to the
+  // graphics screen, here on its last row, where it scrolls the window.
+  quorvane::Machine later(host);
+  quorvane::SetGraphicsMode(later);
+  later.console.row = later.console.rows;
+  Load(later, data, size);
   return 0;
 }

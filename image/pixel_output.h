@@ -40,17 +40,17 @@ inline void EmitPixel(PixelCursor& cursor, Screen& screen, int value) {
   if (cursor.Column == cursor.Right) NextRow(cursor);
 }
 
-// EmitPixel for stack[depth - 1] down to stack[0], a row's worth at a time.
+// EmitPixel for stack[depth - 1] down to stack[0], taken in runs that end
+// where the row does or where the 16-bit column wraps from 32767 to -32768.
 inline void EmitPixels(PixelCursor& cursor, Screen& screen, const std::int16_t* stack, int depth) {
   while (depth > 0) {
-    const int room = cursor.Right - cursor.Column;
-    if (room <= 0) {
-      // Right lies behind the column: the row ends only when the column wraps
-      // at 16 bits, so go pixel by pixel.
-      EmitPixel(cursor, screen, stack[--depth]);
-      continue;
-    }
-    const int run = room < depth ? room : depth;
+    // Columns to the row's end, counted in 16 bits: when Right lies behind
+    // the column, the row ends only after the column has wrapped round.
+    int run = static_cast<std::uint16_t>(cursor.Right - cursor.Column);
+    if (run == 0) run = 65536;
+    const int untilWrap = 32768 - cursor.Column;
+    if (untilWrap < run) run = untilWrap;
+    if (depth < run) run = depth;
     const int visible = kScreenWidth - cursor.Column;
     const int stored = visible < 0 ? 0 : (visible < run ? visible : run);
     const std::int32_t offset = cursor.RowBase + cursor.Column;

@@ -23,5 +23,8 @@ if [ -d "$corpus" ]; then
 fi
 
 # New inputs go to found/, which later runs start from; seeds are only read.
-"$out/gif_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=20000 \
+# Inputs are kept to 8 KiB: a picture's decoding time grows with its size
+# (a 12-bit code can stand for 4091 pixels), and at this size the slowest
+# stream there can be decodes in well under the second allowed.
+"$out/gif_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=8192 \
   -print_final_stats=1 -artifact_prefix="$out/" "$out/found" "$out/seeds"

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/image/decode_fixture.h"
+#include "tests/image/screen_match.h"
 
 namespace quorvane::testing {
 namespace {
@@ -84,6 +86,64 @@ TEST_F(PixelOutputTest, AnImageOfWidthZeroNeverEndsARow) {
   EXPECT_EQ(cursor.Column, 1000);
   EXPECT_EQ(screen.Pixel(319, 7), 320 % 256);
   EXPECT_EQ(screen.Pixel(0, 8), kUntouched);  // columns past 319 are not stored
+}
+
+// Width 0 at row 7: the row ends when the 16-bit column has come round to 0
+// again, 65536 pixels on. Columns -2240 to -1 land on offsets 0 to 2239.
+TEST_F(PixelOutputTest, AStringOnARowOfWidthZeroWrapsTheColumnRound) {
+  std::vector<std::int16_t> stack(65539);
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    stack[stack.size() - 1 - i] = static_cast<std::int16_t>(i & 0xFF);  // pixel i comes out i-th
+  }
+  PixelCursor cursor = StartCursor(Image(0, 7, 0, 10));
+  EmitPixels(cursor, screen, stack.data(), static_cast<int>(stack.size()));
+  EXPECT_EQ(screen.Pixel(5, 7), 5);
+  EXPECT_EQ(screen.memory[0], 64);  // column -2240, pixel 63296
+  EXPECT_EQ(screen.Pixel(319, 6), 255);
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_EQ(screen.Pixel(column, 8), column < 3 ? column : kUntouched) << "column " << column;
+  }
+  EXPECT_EQ(cursor.Row, 8);
+  EXPECT_EQ(cursor.Column, 3);
+}
+
+struct RunCase {
+  const char* name;
+  ImageDescriptor image;
+  int pixels;
+};
+
+// Emitting a string in runs leaves the screen and the cursor exactly as
+// emitting it pixel by pixel does, also where rows and columns wrap.
+TEST_F(PixelOutputTest, RunsOfPixelsMatchPixelByPixel) {
+  const RunCase cases[] = {
+      {"wide rows from a negative column", Image(-40, 3, 400, 9), 4000},
+      {"width 0", Image(5, 2, 0, 3), 70000},
+      {"negative width", Image(10, 4, -3, 3), 140000},
+      {"columns that wrap at 16 bits", Image(32760, 1, 20, 5), 300},
+      {"short interlaced image", Image(300, 190, 30, 3, true), 200},
+  };
+  for (const RunCase& c : cases) {
+    for (int chunk : {1, 7, 4095}) {
+      Screen single;
+      single.memory.fill(kUntouched);
+      PixelCursor one = StartCursor(c.image);
+      screen.memory.fill(kUntouched);
+      PixelCursor runs = StartCursor(c.image);
+      std::vector<std::int16_t> stack;
+      for (int done = 0; done < c.pixels; done += chunk) {
+        const int count = std::min(chunk, c.pixels - done);
+        stack.clear();
+        for (int i = count - 1; i >= 0; --i) stack.push_back(static_cast<std::int16_t>(done + i));
+        for (int i = 0; i < count; ++i) EmitPixel(one, single, done + i);
+        EmitPixels(runs, screen, stack.data(), count);
+      }
+      EXPECT_TRUE(SameScreen(single, screen)) << c.name << ", chunks of " << chunk;
+      EXPECT_EQ(runs.Row, one.Row) << c.name;
+      EXPECT_EQ(runs.Column, one.Column) << c.name;
+      EXPECT_EQ(runs.OffScreen, one.OffScreen) << c.name;
+    }
+  }
 }
 
 TEST_F(PixelOutputTest, MovingPastRow199SetsOffScreen) {
