@@ -36,6 +36,7 @@ void XorSpriteClipped(Screen& screen, const Sprite& sprite, int x, int y) {
   const int lastColumn = std::min(sprite.Width(), kScreenWidth - x);
   const int firstRow = std::max(0, -y);
   const int lastRow = std::min(sprite.Height(), kScreenHeight - y);
+  if (firstColumn >= lastColumn || firstRow >= lastRow) return;  // wholly off the screen
   // Row by row through plain pointers: every moving object of every frame is
   // drawn here twice, so this loop is most of a frame's work.
   const int width = sprite.Width();
