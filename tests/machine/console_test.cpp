@@ -198,7 +198,7 @@ TEST_F(GraphicsConsoleTest, LocateCursorAcceptsEveryCellOfTheGrid) {
 TEST_F(GraphicsConsoleTest, LocateCursorOffTheGridIsAnIllegalFunctionCall) {
   const CellCase cases[] = {{0, 1}, {26, 1}, {1, 0}, {1, 41}, {-1, 5}, {32767, 1}};
   for (const CellCase& c : cases) {
-    host.Type({keys::Char('k')});
+    host.AnswerStop(keys::Char('k'));
     machine.console.row = 3;
     machine.console.column = 1;
     EXPECT_THROW(LocateCursor(machine, c.row, c.column), ProgramEnd) << c.row << ", " << c.column;
