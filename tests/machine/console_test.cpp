@@ -215,6 +215,18 @@ TEST_F(TextScreenTest, TheStartupScreenGetsTheTextAndLineEnds) {
   EXPECT_EQ(machine.console.row, 3);
 }
 
+TEST_F(TextScreenTest, TheGraphicsModeStartsTextAtTheTopLeftOfTheFortyColumnGrid) {
+  PrintLine(machine, "Quorvane v1.2 BETA 201202");
+  PrintText(machine, "ab");  // row 2, column 15 of the start-up screen
+  SetGraphicsMode(machine);
+  EXPECT_EQ(machine.console.row, 1);
+  EXPECT_EQ(machine.console.column, 1);
+  PrintLine(machine, std::string(41, 'g'));
+  EXPECT_TRUE(RowShows(machine.screen, 1, 1, std::string(40, 'g')));
+  EXPECT_TRUE(CellShows(machine.screen, 2, 1, 'g'));
+  EXPECT_EQ(machine.console.row, 3);
+}
+
 TEST_F(TextScreenTest, AnEightyOneCharacterLineWrapsOnTheStartupScreen) {
   PrintLine(machine, std::string(81, 'm'));
   EXPECT_EQ(host.startupText, std::string(80, 'm') + "\nm\n");
