@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <stdexcept>
 
+#include "machine/headless/png_snapshot.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
+#include "machine/sdl/screenshot_names.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
@@ -69,7 +73,8 @@ class Window::Thread final : public KeySink {
     if (!owner_.keys_.Put(stroke)) beeper_.Beep();
   }
   void ToggleFullscreen() override;
-  void PrintScreen() override {}
+  // Saves the picture the window shows as an indexed PNG in the current folder.
+  void PrintScreen() override;
 
  private:
   bool CreateTexture();
@@ -92,6 +97,8 @@ class Window::Thread final : public KeySink {
   WindowKeyboard keyboard_{*this};
   Picture shown_;
   bool redraw_ = true;
+  ScreenshotNames screenshotNames_{
+      [](const std::string& name) { return std::filesystem::exists(name); }};
 };
 
 std::string Window::Thread::Open() {
@@ -101,14 +108,13 @@ std::string Window::Thread::Open() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   session_.started = true;
 
-  const PixelSize frame = PictureFrame(placement_);
   const int scale = std::max(1, options_.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 frame.width * scale, frame.height * scale, flags));
+                                 kWindowUnit.width * scale, kWindowUnit.height * scale, flags));
   if (!window_) return SDL_GetError();
-  SDL_SetWindowMinimumSize(window_.get(), frame.width, frame.height);
+  SDL_SetWindowMinimumSize(window_.get(), kWindowUnit.width, kWindowUnit.height);
   if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
 
   owner_.wakeEvent_ = SDL_RegisterEvents(1);
@@ -208,6 +214,21 @@ void Window::Thread::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
   redraw_ = true;
+}
+
+void Window::Thread::PrintScreen() {
+  Screen screen;
+  screen.graphicsMode = true;
+  std::copy(shown_.pixels.begin(), shown_.pixels.end(), screen.memory.begin());
+  screen.palette = shown_.palette;
+  const std::string name = screenshotNames_.Next();
+  std::string failure;
+  if (WritePngSnapshot(screen, name, failure)) {
+    std::fprintf(stderr, "quorvane: saved the screen as %s\n", name.c_str());
+  } else {
+    std::fprintf(stderr, "quorvane: cannot save the screen as %s: %s\n", name.c_str(),
+                 failure.c_str());
+  }
 }
 
 bool Window::Thread::TakePicture() {
