@@ -38,7 +38,7 @@ constexpr Level6 kMaterial[16] = {{0, 0, 0},
                                   {46, 12, 8}};
 
 // How strongly a glow lights the solid in front of it.
-constexpr int kLightPercent = 55;
+constexpr int kLightPercent = 40;
 
 std::uint8_t To8Bits(int level6) {
   const int clamped = std::clamp(level6, 0, 63);

@@ -25,8 +25,7 @@ struct Rgb {
 // material mixed with a bomb one stays a craft material: overlapping bombs
 // look like bombs, and the craft shows through a bomb that passes over it.
 enum class Material : std::uint8_t {
-  kNone = 0,
-  kBombEdge,
+  kBombEdge = 1,
   kBombDeep,
   kBombDark,
   kBombMid,

@@ -64,7 +64,8 @@ Canvas DrawSplash() {
           craftY + kFirstGunRow - kBoltCentreY);
   // The bursts light the bomb they cover, as they do in play.
   Canvas bursts(kSplashWidth, kSplashHeight);
-  for (const auto& burst : {std::pair{152, 114}, std::pair{178, 110}, std::pair{166, 132}}) {
+  for (const auto& burst :
+       {std::pair{152, 114}, std::pair{178, 110}, std::pair{166, 132}, std::pair{188, 128}}) {
     Overlay(bursts, bang, burst.first, burst.second);
   }
   XorOnto(splash, bursts, 0, 0);

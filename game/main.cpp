@@ -14,6 +14,7 @@
 #include "machine/headless/exit_status.h"
 #include "machine/headless/headless_host.h"
 #include "machine/headless/recording_host.h"
+#include "machine/headless/replay_host.h"
 #include "machine/headless/script.h"
 #include "machine/headless/script_player.h"
 #include "machine/machine.h"
@@ -48,9 +49,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 int Run(const CommandLine& options) {
-  if (!options.scriptFile.empty() && !options.headless) {
-    return Refuse("a script (--script, --replay) is played with --headless");
-  }
   std::vector<ScriptCommand> commands;
   if (!options.scriptFile.empty()) {
     const auto text = ReadWholeFile(options.scriptFile);
@@ -76,19 +74,28 @@ int Run(const CommandLine& options) {
     if (!record) return Refuse("cannot write the recording " + options.recordFile);
   }
 
+  const bool scripted = options.headless || !options.scriptFile.empty();
   std::unique_ptr<ScriptPlayer> player;
-  std::unique_ptr<Host> host;
-  if (options.headless) {
+  if (scripted) {
     player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
-    host = std::make_unique<HeadlessHost>(*player, std::cout, std::cerr);
-  } else {
-    host = MakeWindowedHost(options.window);
-    if (!host) return Refuse("no window support in this build; use --headless --script FILE");
   }
+  std::unique_ptr<Host> window;
+  if (!options.headless) {
+    window = MakeWindowedHost(options.window);
+    if (!window) return Refuse("no window support in this build; use --headless --script FILE");
+  }
+  // A script in a window is watched there: the window shows and paces the run.
+  std::unique_ptr<Host> host;
+  if (!window) {
+    host = std::make_unique<HeadlessHost>(*player, std::cout, std::cerr);
+  } else if (player) {
+    host = std::make_unique<ReplayHost>(*window, *player);
+  }
+  Host& runHost = host ? *host : *window;
   std::unique_ptr<RecordingHost> recorder;
-  if (record.is_open()) recorder = std::make_unique<RecordingHost>(*host, record);
+  if (record.is_open()) recorder = std::make_unique<RecordingHost>(runHost, record);
 
-  Machine machine(recorder ? *recorder : *host);
+  Machine machine(recorder ? *recorder : runHost);
   RunProgram(machine, trace.get());
 }
 

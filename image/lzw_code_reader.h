@@ -31,7 +31,10 @@ inline int ReadCode(LzwState& state, ByteSource& file) {
     if (state.CurrentByte == kDataExhausted) return kDataExhausted;
     state.BitsLeft = 8;
   }
-  state.BitBuffer = state.CurrentByte / state.RightShiftDivisors[state.BitsLeft];
+  // Both are positive: an unsigned division is the quicker one.
+  state.BitBuffer = static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(state.CurrentByte) /
+      static_cast<std::uint32_t>(state.RightShiftDivisors[state.BitsLeft]));
   while (state.BitsLeft < state.CodeSize) {
     state.CurrentByte = NextDataByte(state, file);
     if (state.CurrentByte == kDataExhausted) return kDataExhausted;

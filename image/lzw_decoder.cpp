@@ -70,14 +70,16 @@ DecodeOutcome DecodeRaster(LzwState& state, const ImageDescriptor& image,
         state.OutputStack[depth++] = state.FirstPixel;
       }
       while (current >= state.FirstFreeCode) {
-        // Only a chain that links stale slots into a loop gets this long.
-        if (depth == kStringTableSize) return finish(DecodeOutcome::kStringTooLong);
+        // Only a chain that links stale slots into a loop gets this long; a
+        // string of the table's own making leaves room for its first pixel.
+        if (depth == kStringTableSize - 1) return finish(DecodeOutcome::kStringTooLong);
         state.OutputStack[static_cast<std::size_t>(depth++)] = state.SuffixTable[current];
         current = state.PrefixTable[current];
       }
       state.FirstPixel = static_cast<std::int16_t>(current);
-      EmitPixel(cursor, screen, current);
-      while (depth > 0) EmitPixel(cursor, screen, state.OutputStack[--depth]);
+      // The first pixel goes on top, to come out first.
+      state.OutputStack[static_cast<std::size_t>(depth++)] = state.FirstPixel;
+      EmitPixels(cursor, screen, state.OutputStack.data(), depth);
       AddString(state);
       state.OldCode = static_cast<std::int16_t>(code);
     }

@@ -41,7 +41,10 @@ void NextRow(PixelCursor& cursor) {
   }
   cursor.Column = cursor.Left;
   cursor.RowBase = kScreenWidth * std::int32_t{cursor.Row};
-  cursor.OffScreen = cursor.Row > kScreenHeight - 1;
+  // Once past row 199 the cursor stays off the screen, even when a new
+  // interlace pass takes it back up, so that decoding stops at the end of the
+  // code during which it left.
+  if (cursor.Row > kScreenHeight - 1) cursor.OffScreen = true;
 }
 
 }  // namespace quorvane

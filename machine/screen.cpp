@@ -64,10 +64,6 @@ void FillBox(Screen& screen, std::int16_t x1, std::int16_t y1, std::int16_t x2, 
   }
 }
 
-void PokeVideo(Screen& screen, std::uint16_t offset, int value) {
-  screen.memory[offset] = static_cast<std::uint8_t>(value & 0xFF);
-}
-
 void WriteDacIndex(Screen& screen, std::uint8_t index) {
   screen.dacIndex = index;
   screen.dacComponent = 0;

@@ -53,7 +53,9 @@ void DrawLine(Screen& screen, std::int16_t x1, std::int16_t y1, std::int16_t x2,
               std::int16_t colour);
 void FillBox(Screen& screen, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
              std::int16_t colour);
-void PokeVideo(Screen& screen, std::uint16_t offset, int value);
+inline void PokeVideo(Screen& screen, std::uint16_t offset, int value) {
+  screen.memory[offset] = static_cast<std::uint8_t>(value & 0xFF);
+}
 void WriteDacIndex(Screen& screen, std::uint8_t index);
 void WriteDacData(Screen& screen, std::uint8_t value);
 

@@ -21,8 +21,11 @@ mergeInto(LibraryManager.library, {
     channel: null,
 
     // What the page shows about the run, for a reader of the page (and its tests).
-    state: {frameTimes: [], keysTaken: 0, waitingForKey: false, beeps: 0, ended: false,
-            exitStatus: null},
+    // frameTimes: when each keyboard poll (each frame of play) began, in ms;
+    // screenShown: the canvas shows the screen as the program left it;
+    // beeps: beeps asked for; tones: those that sounded.
+    state: {frameTimes: [], keysTaken: 0, waitingForKey: false, screenShown: false, beeps: 0,
+            tones: 0, ended: false, exitStatus: null},
 
     elements: function() { return Module['quorvanePage']; },
 
@@ -50,6 +53,13 @@ mergeInto(LibraryManager.library, {
       var screen = QuorvanePage.screen;
       for (var p = 0; p < 64000; p++) pixels[p] = colours[HEAPU8[screen + p]];
       QuorvanePage.context.putImageData(QuorvanePage.image, 0, 0);
+      QuorvanePage.state.screenShown = true;
+    },
+
+    // The program has run and may have drawn: the next animation frame shows it.
+    markDirty: function() {
+      QuorvanePage.dirty = true;
+      QuorvanePage.state.screenShown = false;
     },
 
     // A keydown on the page: a PC key is kept from the browser and queued for
@@ -110,6 +120,7 @@ mergeInto(LibraryManager.library, {
       volume.connect(audio.destination);
       tone.start(audio.currentTime);
       tone.stop(audio.currentTime + 0.25);
+      QuorvanePage.state.tones++;
     },
 
     showGraphics: function(on) {
@@ -160,7 +171,7 @@ mergeInto(LibraryManager.library, {
   quorvane_page_enter_graphics__deps: ['$QuorvanePage'],
   quorvane_page_enter_graphics: function() {
     QuorvanePage.graphics = true;
-    QuorvanePage.dirty = true;
+    QuorvanePage.markDirty();
     QuorvanePage.showGraphics(true);
   },
 
@@ -191,7 +202,7 @@ mergeInto(LibraryManager.library, {
   quorvane_page_sleep__deps: ['$QuorvanePage'],
   quorvane_page_sleep: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
-      QuorvanePage.dirty = true;
+      QuorvanePage.markDirty();
       if (milliseconds >= 1) {
         setTimeout(wakeUp, milliseconds);
       } else {
@@ -208,7 +219,7 @@ mergeInto(LibraryManager.library, {
         wakeUp();
         return;
       }
-      QuorvanePage.dirty = true;
+      QuorvanePage.markDirty();
       QuorvanePage.state.waitingForKey = true;
       QuorvanePage.keyWaiter = wakeUp;
     });

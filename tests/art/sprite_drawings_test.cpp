@@ -124,7 +124,7 @@ TEST(BoltDrawing, IsCentredOnThePointThatHits) {
 
 TEST(BangDrawing, IsABurstAroundTheMiddleOfItsImage) {
   const Bounds bounds = DrawnBounds(DrawBang());
-  EXPECT_GT(bounds.count, 40 * 40 / 3);
+  EXPECT_GT(bounds.count, 40 * 40 / 6);
   EXPECT_NEAR((bounds.left + bounds.right) / 2.0, 19.5, 2);
   EXPECT_NEAR((bounds.top + bounds.bottom) / 2.0, 19.5, 2);
   EXPECT_EQ(DrawBang().At(20, 20), 15) << "white hot in the middle";

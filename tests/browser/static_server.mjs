@@ -1,4 +1,5 @@
-// Serves a folder on 127.0.0.1, as any static file server would.
+// Serves a folder on 127.0.0.1, as any static file server would; a route in
+// replacements is answered with the bytes given for it instead of the file.
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -11,7 +12,7 @@ const kTypes = {
   '.data': 'application/octet-stream',
 };
 
-export function serveFolder(folder) {
+export function serveFolder(folder, replacements = {}) {
   const root = path.resolve(folder);
   const server = http.createServer(async (request, response) => {
     const route = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
@@ -21,7 +22,7 @@ export function serveFolder(folder) {
       return;
     }
     try {
-      const body = await readFile(file);
+      const body = replacements[route] || (await readFile(file));
       const type = kTypes[path.extname(file)] || 'application/octet-stream';
       response.writeHead(200, { 'Content-Type': type }).end(body);
     } catch {

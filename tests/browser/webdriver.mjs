@@ -56,8 +56,10 @@ async function withTimeout(promise, ms, what) {
 export class Browser {
   static async start({ chromium, chromedriver, windowSize = [1024, 800] }) {
     const port = await freePort();
+    // In a process group of its own, so that the browser it starts goes with it.
     const driver = spawn(chromedriver, [`--port=${port}`, '--allowed-ips=127.0.0.1'], {
       stdio: ['ignore', 'ignore', 'inherit'],
+      detached: true,
     });
     const profile = mkdtempSync(path.join(tmpdir(), 'quorvane-chromium-'));
     const browser = new Browser(driver, `http://127.0.0.1:${port}`, profile);
@@ -71,6 +73,7 @@ export class Browser {
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
+        '--disable-dev-shm-usage',
         '--force-color-profile=srgb',
         '--autoplay-policy=no-user-gesture-required',
         `--window-size=${windowSize[0]},${windowSize[1]}`,
@@ -168,10 +171,9 @@ export class Browser {
     return this.call('POST', `${this.session}/element/${id}/click`, {});
   }
 
-  // A PNG picture of the element as the page shows it.
-  async picture(selector) {
-    const id = await this.element(selector);
-    const encoded = await this.call('GET', `${this.session}/element/${id}/screenshot`);
+  // A PNG picture of the page's viewport as it shows now.
+  async picture() {
+    const encoded = await this.call('GET', `${this.session}/screenshot`);
     return Buffer.from(encoded, 'base64');
   }
 
@@ -196,7 +198,16 @@ export class Browser {
       }
       this.session = null;
     }
-    this.driver.kill();
+    this.kill();
+  }
+
+  // Ends chromedriver and the browser at once, without asking them.
+  kill() {
+    try {
+      process.kill(-this.driver.pid, 'SIGKILL');
+    } catch {
+      // gone already
+    }
     rmSync(this.profile, { recursive: true, force: true });
   }
 }

@@ -14,7 +14,7 @@
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
-#include "screen_match.h"
+#include "tests/machine/screen_match.h"
 #include "tools/gif_writer/gif_encoder.h"
 
 namespace quorvane {
@@ -93,6 +93,29 @@ class SetUpTest : public ::testing::Test {
   fs::path home_;
   fs::path folder_;
 };
+
+TEST_F(SetUpTest, CutsEachSpriteFromItsSheetStartingAtOneOne) {
+  host.Type("kk");
+  SetUpGame(machine, state);
+
+  const Sprite* sprites[] = {&state.playerSprite, &state.bangSprite, &state.bombSprite,
+                             &state.shotSprite};
+  const int sizes[][2] = {{100, 60}, {40, 40}, {130, 100}, {40, 50}};
+  for (int s = 0; s < 4; ++s) {
+    const SheetRecipe& sheet = kSheets[s];
+    SCOPED_TRACE(sheet.name);
+    const Sprite& sprite = *sprites[s];
+    ASSERT_EQ(sprite.Width(), sizes[s][0]);
+    ASSERT_EQ(sprite.Height(), sizes[s][1]);
+    for (int j = 0; j < sprite.Height(); ++j) {
+      for (int i = 0; i < sprite.Width(); ++i) {
+        const bool onSheet = 1 + i < sheet.width && 1 + j < sheet.height;
+        const int expected = onSheet ? SheetPixel(sheet, 1 + i, 1 + j) : kBulletBackground;
+        ASSERT_EQ(int{sprite.At(i, j)}, expected) << "sprite pixel (" << i << ", " << j << ")";
+      }
+    }
+  }
+}
 
 TEST_F(SetUpTest, LeavesTheLastSheetsColoursAndAClearScreenWithTheCursorHome) {
   host.Type("kk");

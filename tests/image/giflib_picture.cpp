@@ -92,6 +92,8 @@ bool CountPixelsPerCode(GifFileType* gif, int minimumCodeSize, std::vector<int>*
   for (;;) {
     int code = 0;
     if (DGifGetLZCodes(gif, &code) == GIF_ERROR) {
+      // As with the lines: past the end code, only the missing terminator failed.
+      if (code == clearCode + 1 && gif->Error == D_GIF_ERR_READ_FAILED) return true;
       *error = GifErrorString(gif->Error);
       return false;
     }
@@ -140,12 +142,19 @@ std::optional<GiflibPicture> DecodeWithGiflib(const std::vector<std::uint8_t>& b
     picture.width = image.Width;
     picture.height = image.Height;
     picture.interlaced = image.Interlace;
+    picture.localColourMap = image.ColorMap != nullptr;
     // The image descriptor's reading ends with the LZW minimum code size.
     minimumCodeSize = bytes[input.position - 1];
     picture.rows.assign(static_cast<std::size_t>(image.Width) * image.Height, 0);
     std::vector<GifPixelType> line(static_cast<std::size_t>(image.Width));
-    for (int row : RowOrder(image.Height, image.Interlace)) {
-      if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR) {
+    const std::vector<int> order = RowOrder(image.Height, image.Interlace);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const int row = order[k];
+      // After the last line giflib reads on to the sub-blocks' terminator; a
+      // file that lacks it fails there, with the line itself complete.
+      const bool lastLine = k + 1 == order.size();
+      if (DGifGetLine(gif.get(), line.data(), image.Width) == GIF_ERROR &&
+          !(lastLine && gif->Error == D_GIF_ERR_READ_FAILED)) {
         *error = GifErrorString(gif->Error);
         return std::nullopt;
       }

@@ -19,6 +19,7 @@ struct GiflibPicture {
   int width = 0;
   int height = 0;
   bool interlaced = false;
+  bool localColourMap = false;
   std::vector<std::uint8_t> rows;       // width x height, rows from the top of the image
   std::vector<std::uint8_t> fileOrder;  // the same pixels in the order the file holds them
   std::vector<int> pixelsPerCode;       // pixels of each data code, in stream order

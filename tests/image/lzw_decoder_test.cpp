@@ -246,6 +246,22 @@ TEST_F(DecodeTest, InterlacedRowsComeInFourPasses) {
   EXPECT_EQ(screen.Pixel(0, 30), kUntouched);
 }
 
+// Top 190, 20 rows: the first pass takes rows 190, 198 and 206, the second
+// starts at 194. One code that draws rows 198 and 206 takes the cursor past
+// row 199 and back up to 194; decoding still stops at its end.
+TEST_F(DecodeTest, ACodeThatLeavesTheScreenAndComesBackStillStops) {
+  CodeStream stream;
+  stream.Put(256, 9).Put(5, 9);  // row 190
+  stream.Put(258, 9);            // NextCode: 5 5, rows 198 and 206
+  stream.Put(7, 9).Put(257, 9);  // row 194, then the end: never read
+  EXPECT_EQ(Decode(SubBlocks(stream.Bytes()), Image(0, 190, 1, 20, true), 8),
+            DecodeOutcome::kOffScreen);
+  EXPECT_EQ(screen.Pixel(0, 190), 5);
+  EXPECT_EQ(screen.Pixel(0, 198), 5);
+  EXPECT_EQ(screen.memory[206 * kScreenWidth - kScreenMemoryBytes], 5);  // row 206 wraps
+  EXPECT_EQ(screen.Pixel(0, 194), kUntouched);
+}
+
 TEST_F(DecodeTest, ATallInterlacedImageShowsOnlyItsFirstPass) {
   std::vector<int> fileRows;
   for (int i = 1; i <= 50; ++i) fileRows.push_back(i);

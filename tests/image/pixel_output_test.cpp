@@ -95,6 +95,20 @@ TEST_F(PixelOutputTest, MovingPastRow199SetsOffScreen) {
   EXPECT_TRUE(cursor.OffScreen);
 }
 
+// An interlaced image whose first pass reaches row 206 and whose second pass
+// starts above row 200: once off the screen, the cursor stays off.
+TEST_F(PixelOutputTest, OffScreenStaysSetWhenANewPassComesBackUp) {
+  PixelCursor cursor = StartCursor(Image(0, 190, 1, 20, true));
+  NextRow(cursor);
+  EXPECT_FALSE(cursor.OffScreen);
+  NextRow(cursor);
+  EXPECT_EQ(cursor.Row, 206);
+  EXPECT_TRUE(cursor.OffScreen);
+  NextRow(cursor);  // 214 is past the image's bottom (210): the second pass starts at 194
+  EXPECT_EQ(cursor.Row, 194);
+  EXPECT_TRUE(cursor.OffScreen);
+}
+
 struct InterlaceCase {
   int height;
   int rowsEmitted;

@@ -7,11 +7,9 @@ var Module = {
     canvas: document.getElementById('screen'),
     startupText: document.getElementById('startup-text'),
   },
+  // Loading news while the program's files arrive; the keys once it runs.
   setStatus: function(text) {
-    document.getElementById('status').textContent = text;
-  },
-  monitorRunDependencies: function(left) {
-    if (left === 0) Module.setStatus('Keys: a up, z down, x fire, q quit');
+    document.getElementById('status').textContent = text || 'Keys: a up, z down, x fire, q quit';
   },
   quorvaneEnded: function(message) {
     document.getElementById('status').hidden = true;

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <regex>
+#include <string>
+
+#include "tests/install/installed_tree.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstalledTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TheInstallation().install.exitStatus, 0) << TheInstallation().install.output;
+  }
+  fs::path Installed(const std::string& path) const { return TheInstallation().prefix / path; }
+};
+
+struct InstalledFile {
+  const char* path;
+  bool executable;
+  friend void PrintTo(const InstalledFile& file, std::ostream* out) { *out << file.path; }
+};
+
+const InstalledFile kFiles[] = {
+    {"bin/quorvane", true},
+    {"libexec/quorvane/quorvane", true},
+    {"share/quorvane/main.gif", false},
+    {"share/quorvane/player.gif", false},
+    {"share/quorvane/bang.gif", false},
+    {"share/quorvane/evilbomb.gif", false},
+    {"share/quorvane/bullet.gif", false},
+    {"share/applications/org.example.quorvane.desktop", false},
+    {"share/metainfo/org.example.quorvane.metainfo.xml", false},
+    {"share/icons/hicolor/128x128/apps/org.example.quorvane.png", false},
+    {"share/man/man6/quorvane.6", false},
+};
+
+class InstalledFileTest : public InstalledTreeTest,
+                          public ::testing::WithParamInterface<InstalledFile> {};
+
+TEST_P(InstalledFileTest, IsInPlace) {
+  const fs::path path = Installed(GetParam().path);
+  ASSERT_TRUE(fs::is_regular_file(path)) << path;
+  EXPECT_GT(fs::file_size(path), 0u);
+  const bool runnable = (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
+  EXPECT_EQ(runnable, GetParam().executable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tree, InstalledFileTest, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) {
+                           std::string name = info.param.path;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(InstalledTreeTest, PicturesAreTheBuildsOwn) {
+  for (const char* name : {"main.gif", "player.gif", "bang.gif", "evilbomb.gif", "bullet.gif"}) {
+    EXPECT_EQ(ReadText(Installed("share/quorvane") / name),
+              ReadText(fs::path(QUORVANE_PICTURE_DIR) / name))
+        << name;
+  }
+}
+
+// The value of the first "key=" line of a desktop entry.
+std::string EntryValue(const std::string& text, const std::string& key) {
+  std::smatch match;
+  const std::regex line("(^|\n)" + key + "=([^\n]*)");
+  return std::regex_search(text, match, line) ? match[2].str() : "";
+}
+
+TEST_F(InstalledTreeTest, DesktopEntryIsValidAndNamesTheInstalledCommandAndIcon) {
+  const fs::path entry = Installed("share/applications/org.example.quorvane.desktop");
+  const CommandResult check =
+      RunCommand(TheInstallation().root.Path(), "desktop-file-validate " + Quoted(entry.string()));
+  EXPECT_EQ(check.exitStatus, 0) << check.output;
+  EXPECT_EQ(check.output, "");
+  const std::string text = ReadText(entry);
+  EXPECT_TRUE(fs::is_regular_file(Installed("bin") / EntryValue(text, "Exec")));
+  EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/128x128/apps") /
+                                  (EntryValue(text, "Icon") + ".png")));
+}
+
+TEST_F(InstalledTreeTest, AppStreamMetadataIsValidAndLaunchesTheDesktopEntry) {
+  const fs::path metadata = Installed("share/metainfo/org.example.quorvane.metainfo.xml");
+  const CommandResult check =
+      RunCommand(TheInstallation().root.Path(),
+                 "appstreamcli validate --no-net --pedantic " + Quoted(metadata.string()));
+  EXPECT_EQ(check.exitStatus, 0) << check.output;
+  std::smatch match;
+  const std::string text = ReadText(metadata);
+  ASSERT_TRUE(std::regex_search(text, match, std::regex("<launchable[^>]*>([^<]*)<")));
+  EXPECT_TRUE(fs::is_regular_file(Installed("share/applications") / match[1].str()));
+}
+
+TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
+  const fs::path page = Installed("share/man/man6/quorvane.6");
+  const CommandResult warnings =
+      RunCommand(TheInstallation().root.Path(), "groff -man -ww -z " + Quoted(page.string()));
+  EXPECT_EQ(warnings.exitStatus, 0);
+  EXPECT_EQ(warnings.output, "") << "groff warns";
+  const CommandResult shown = RunCommand(TheInstallation().root.Path(),
+                                         "groff -man -Tascii -P-cbou " + Quoted(page.string()));
+  ASSERT_EQ(shown.exitStatus, 0) << shown.output;
+  for (const char* option :
+       {"--headless", "--script", "--snap-dir", "--trace", "--record", "--replay", "--scale",
+        "--no-aspect", "--integer", "--fullscreen", "--fps", "--help", "--version"}) {
+    EXPECT_NE(shown.output.find(option), std::string::npos) << option;
+  }
+  // Each key stands at the start of its own entry, as "a      Move the craft up."
+  for (const char* key : {"a", "z", "x", "q", "r"}) {
+    EXPECT_TRUE(std::regex_search(shown.output, std::regex(std::string("\n +") + key + " {2,}\\S")))
+        << "key " << key;
+  }
+  EXPECT_NE(shown.output.find("Enter (another) Cheat (y/n)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvane::testing

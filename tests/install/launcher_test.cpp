@@ -1,0 +1,112 @@
+// The installed launcher starts the game in the pictures' folder, while the
+// file names given to it keep meaning the caller's folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "art/canvas.h"
+#include "art/colour_map.h"
+#include "art/splash.h"
+#include "art/sprites.h"
+#include "tests/install/installed_tree.h"
+#include "tests/install/png_pixels.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The splash, the dialogue answered "n", set-up's two waits, twenty frames of
+// play without a key, q, and the closing screen's key.
+constexpr const char* kScript =
+    "clock 10:00:00.00\n"
+    "snap splash\n"
+    "key space\n"
+    "type n\n"
+    "key enter\n"
+    "key space\n"
+    "wait 3\n"
+    "key space\n"
+    "wait 20\n"
+    "snap play\n"
+    "key q\n"
+    "wait 2\n"
+    "key space\n";
+
+// The first pixel at which the snapshot does not show the picture, placed at
+// (left, top), through the shared colour map; an empty text when none.
+std::string FirstDifference(const RgbPicture& shown, const art::Canvas& picture, int left, int top,
+                            int rows) {
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const art::Rgb& colour = art::SharedColourMap()[picture.At(x, y)];
+      const auto pixel = shown.At(left + x, top + y);
+      if (pixel != std::array<std::uint8_t, 3>{colour.red, colour.green, colour.blue}) {
+        return "(" + std::to_string(left + x) + ", " + std::to_string(top + y) + "): shown " +
+               std::to_string(pixel[0]) + "/" + std::to_string(pixel[1]) + "/" +
+               std::to_string(pixel[2]) + ", index " + std::to_string(picture.At(x, y)) +
+               " expected";
+      }
+    }
+  }
+  return "";
+}
+
+struct LauncherCase {
+  const char* name;
+  const char* arguments;  // after --headless, relative to the caller's folder
+  const char* snapFolder;
+  friend void PrintTo(const LauncherCase& run, std::ostream* out) { *out << run.name; }
+};
+
+const LauncherCase kRuns[] = {
+    {"separate_values", "--script play.txt --snap-dir snaps --trace trace.txt", "snaps"},
+    {"joined_values", "--script=play.txt --snap-dir=snaps --trace=trace.txt", "snaps"},
+    {"snapshots_to_the_caller", "--trace trace.txt --script play.txt", "."},
+    {"names_with_blanks", "--script play.txt --snap-dir 'my snaps' --trace trace.txt", "my snaps"},
+};
+
+class LauncherTest : public ::testing::TestWithParam<LauncherCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TheInstallation().install.exitStatus, 0) << TheInstallation().install.output;
+    fs::create_directories(caller.Path() / "snaps");
+    fs::create_directories(caller.Path() / "my snaps");
+    std::ofstream(caller.Path() / "play.txt") << kScript;
+  }
+  TemporaryFolder caller;
+};
+
+TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
+  const fs::path launcher = TheInstallation().prefix / "bin/quorvane";
+  const CommandResult run =
+      RunCommand(caller.Path(), Quoted(launcher.string()) + " --headless " + GetParam().arguments);
+  ASSERT_EQ(run.exitStatus, 0) << run.output;
+
+  EXPECT_GT(fs::file_size(caller.Path() / "trace.txt"), 0u);
+  const fs::path snaps = caller.Path() / GetParam().snapFolder;
+  const RgbPicture splash = ReadPng((snaps / "splash.png").string());
+  ASSERT_EQ(splash.width, 320) << "no splash snapshot in " << snaps;
+  EXPECT_EQ(FirstDifference(splash, art::DrawSplash(), 0, 0, 200), "");
+  // The craft at column 30, row 100, above the line at row 155.
+  const RgbPicture play = ReadPng((snaps / "play.png").string());
+  ASSERT_EQ(play.width, 320) << "no play snapshot in " << snaps;
+  EXPECT_EQ(FirstDifference(play, art::DrawCraft(), 30, 100, 55), "");
+
+  // The game wrote nothing beside its pictures.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry :
+       fs::directory_iterator(TheInstallation().prefix / "share/quorvane")) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LauncherTest, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorvane::testing
