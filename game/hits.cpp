@@ -4,7 +4,7 @@
 #include "game/shots.h"
 #include "game/wrapping_add.h"
 #include "machine/chance.h"
-#include "machine/graphics.h"
+#include "machine/sprite.h"
 
 namespace quorvane {
 namespace {
@@ -26,16 +26,6 @@ constexpr int kPauseMicroseconds = 16667;
 bool HoldsStrictly(const Bomb& bomb, int column, int row) {
   return bomb.x < column && bomb.x + kBombWidth > column && bomb.alive == 1 && bomb.y < row &&
          bomb.y + kBombHeight > row;
-}
-
-// An image near the left or top edge of the screen is clipped to it; the
-// others are drawn whole.
-void DrawExplosionImage(Machine& machine, const Sprite& bang, int x, int y) {
-  if (SpriteFitsAt(bang, x, y)) {
-    DrawSpriteXor(machine, bang, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  } else {
-    XorSpriteClipped(machine.screen, bang, x, y);
-  }
 }
 
 }  // namespace
@@ -62,7 +52,8 @@ void PlayExplosion(Machine& machine, GameState& state, int slot) {
     const int x = bomb.x + WholePart(NextRandom(machine), kScatterColumns) - kScatterLead;
     const int y = bomb.y + WholePart(NextRandom(machine), kScatterRows) - kScatterLead;
     machine.host.Pause(kPauseMicroseconds);
-    DrawExplosionImage(machine, state.bangSprite, x, y);
+    // An image reaching over the left or top edge of the screen is clipped there.
+    XorSpriteClipped(machine.screen, state.bangSprite, x, y);
   }
 }
 

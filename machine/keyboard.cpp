@@ -2,14 +2,10 @@
 
 namespace quorvane {
 
-std::optional<KeyStroke> PollKeyStroke(Machine& machine) {
-  machine.host.PollKeyboard(machine.typeAhead);
-  return machine.typeAhead.Pop();
-}
-
 KeyStroke WaitForKeyStroke(Machine& machine) {
   for (;;) {
-    if (const auto key = PollKeyStroke(machine)) return *key;
+    machine.host.PollKeyboard(machine.typeAhead);
+    if (const auto key = machine.typeAhead.Pop()) return *key;
     machine.host.AwaitKeyboard();
   }
 }

@@ -14,10 +14,12 @@ constexpr unsigned kCodeSegment = 0x1F3A;
 constexpr int kPauseBeforeKeyWait = 500000;  // microseconds
 
 // The last lines of every stop: the key prompt, a pause, a fresh key that is
-// not shown, and the end.
+// not shown, and the end. Keys typed until the pause is over are collected by
+// one poll and discarded with those already waiting.
 [[noreturn]] void AwaitKeyAndEnd(Machine& machine) {
   WriteCharacters(machine, "Hit any key to return to system");
   machine.host.Pause(kPauseBeforeKeyWait);
+  machine.host.PollKeyboard(machine.typeAhead);
   machine.typeAhead.Clear();
   WaitForKey(machine);
   NewLine(machine);

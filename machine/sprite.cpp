@@ -5,7 +5,10 @@
 namespace quorvane {
 
 bool Sprite::CaptureFrom(const Screen& screen, int left, int top, int width, int height) {
-  const std::size_t needed = 4 + static_cast<std::size_t>(width) * height;
+  // Counted in 64 bits: the largest rectangle, 65536 x 65536, would wrap a
+  // 32-bit size to 0 and pass the check.
+  const std::uint64_t needed =
+      4 + static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
   if (needed > storage_.size()) return false;
   const int bits = width * 8;
   storage_[0] = static_cast<std::uint8_t>(bits & 0xFF);
@@ -33,6 +36,7 @@ void XorSpriteClipped(Screen& screen, const Sprite& sprite, int x, int y) {
   const int lastColumn = std::min(sprite.Width(), kScreenWidth - x);
   const int firstRow = std::max(0, -y);
   const int lastRow = std::min(sprite.Height(), kScreenHeight - y);
+  if (firstColumn >= lastColumn || firstRow >= lastRow) return;  // wholly off the screen
   // Row by row through plain pointers: every moving object of every frame is
   // drawn here twice, so this loop is most of a frame's work.
   const int width = sprite.Width();

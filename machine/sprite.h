@@ -15,7 +15,6 @@ class Sprite {
  public:
   explicit Sprite(std::size_t capacityBytes) : storage_(capacityBytes, 0) {}
 
-  std::size_t Capacity() const { return storage_.size(); }
   int Width() const { return Word(0) / 8; }
   int Height() const { return Word(2); }
   std::uint8_t At(int column, int row) const { return storage_[4 + row * Width() + column]; }

@@ -19,8 +19,9 @@ void ReplayHost::PollKeyboard(TypeAhead& typeAhead) {
   const ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_, typeAhead);
   for (int dropped = outcome.keysDropped; dropped > 0; --dropped) inner_.Beep();
   if (outcome.scriptOver) {
+    // From this poll on the window's keys count, beginning with this poll's.
     scriptOver_ = true;
-    inner_.PollKeyboard(typeAhead);
+    while (const auto key = typed.Pop()) typeAhead.Push(*key);
   }
 }
 

@@ -1,17 +1,15 @@
 #include "machine/sdl/display_colours.h"
 
-namespace quorvane {
+#include "machine/headless/png_snapshot.h"
 
-std::uint8_t ExpandComponent(std::uint8_t component) {
-  return static_cast<std::uint8_t>((component * 255 + 31) / 63);
-}
+namespace quorvane {
 
 std::array<std::uint32_t, 256> DisplayColours(const Palette& palette) {
   std::array<std::uint32_t, 256> colours{};
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    colours[i] = 0xFF000000u | std::uint32_t{ExpandComponent(palette[i].red)} << 16 |
-                 std::uint32_t{ExpandComponent(palette[i].green)} << 8 |
-                 ExpandComponent(palette[i].blue);
+    colours[i] = 0xFF000000u | std::uint32_t{EightBitComponent(palette[i].red)} << 16 |
+                 std::uint32_t{EightBitComponent(palette[i].green)} << 8 |
+                 EightBitComponent(palette[i].blue);
   }
   return colours;
 }

@@ -19,12 +19,9 @@ int RowsPerPixel(int across) {
 
 }  // namespace
 
-PixelSize PictureFrame(const Placement& placement) {
-  return {kScreenWidth, placement.keepAspect ? 240 : kScreenHeight};
-}
-
 PixelRect PlacePicture(PixelSize window, const Placement& placement) {
-  const PixelSize frame = PictureFrame(placement);
+  // The shape the picture keeps: 4:3, or the screen's own 320 x 200.
+  const PixelSize frame{kScreenWidth, placement.keepAspect ? 240 : kScreenHeight};
   if (placement.integerScale) {
     int factor = 1;
     if (placement.keepAspect) {

@@ -23,10 +23,9 @@ struct Placement {
   bool integerScale = false;  // every pixel the same whole number of window pixels wide and tall
 };
 
-// The frame that holds the picture at a scale factor of 1: 320 x 240 for 4:3,
-// 320 x 200 for square pixels. The window opens at a multiple of it and
-// shrinks to no less than it.
-PixelSize PictureFrame(const Placement& placement);
+// The window at a scale factor of 1, and its smallest size: 320 x 240, the
+// 4:3 frame of the picture.
+inline constexpr PixelSize kWindowUnit{320, 240};
 
 // Where the picture goes in a window of `window` pixels: as large as fits,
 // centred, with black bars where the window's shape differs. With whole-number

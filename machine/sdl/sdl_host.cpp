@@ -1,6 +1,6 @@
 #include "machine/sdl/sdl_host.h"
 
-#include <sys/time.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>

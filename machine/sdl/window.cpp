@@ -4,19 +4,27 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "machine/headless/png_snapshot.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
+#include "machine/sdl/screenshot_names.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
 namespace {
+
+constexpr double kVgaRefreshHertz = 70.086;
+constexpr double kDrawSpacing = 0.75;  // of a refresh
 
 struct SdlSession {
   bool started = false;
@@ -58,6 +66,8 @@ bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
 // The window's thread: it alone touches SDL.
 class Window::Thread final : public KeySink {
  public:
+  using Clock = WindowKeyboard::Clock;
+
   Thread(Window& owner, const WindowOptions& options)
       : owner_(owner), options_(options), placement_{options.keepAspect, options.integerScale} {}
 
@@ -69,11 +79,13 @@ class Window::Thread final : public KeySink {
     if (!owner_.keys_.Put(stroke)) beeper_.Beep();
   }
   void ToggleFullscreen() override;
-  void PrintScreen() override {}
+  // Saves the picture the window shows as an indexed PNG in the current folder.
+  void PrintScreen() override;
 
  private:
   bool CreateTexture();
   void Handle(const SDL_Event& event);
+  bool PictureWaiting() const;
   bool TakePicture();
   void Draw();
   void DrawWithRenderer(const std::array<std::uint32_t, 256>& colours);
@@ -92,6 +104,11 @@ class Window::Thread final : public KeySink {
   WindowKeyboard keyboard_{*this};
   Picture shown_;
   bool redraw_ = true;
+  // Drawing into the window: at most one picture a refresh of the display.
+  Clock::duration drawSpacing_{};
+  Clock::time_point nextDraw_{};
+  ScreenshotNames screenshotNames_{
+      [](const std::string& name) { return std::filesystem::exists(name); }};
 };
 
 std::string Window::Thread::Open() {
@@ -100,15 +117,21 @@ std::string Window::Thread::Open() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   session_.started = true;
+  // With no display to show on, SDL falls back to drawing where no one sees:
+  // a window there would wait for keys that never come.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    return "no display to show it on (is DISPLAY set?)";
+  }
 
-  const PixelSize frame = PictureFrame(placement_);
   const int scale = std::max(1, options_.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 frame.width * scale, frame.height * scale, flags));
+                                 kWindowUnit.width * scale, kWindowUnit.height * scale, flags));
   if (!window_) return SDL_GetError();
-  SDL_SetWindowMinimumSize(window_.get(), frame.width, frame.height);
+  SDL_SetWindowMinimumSize(window_.get(), kWindowUnit.width, kWindowUnit.height);
   if (options_.fullscreen) SDL_ShowCursor(SDL_DISABLE);
 
   owner_.wakeEvent_ = SDL_RegisterEvents(1);
@@ -124,7 +147,17 @@ std::string Window::Thread::Open() {
     renderer_.reset();
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface != nullptr && surface->format->BytesPerPixel == 4) return {};
+    if (surface != nullptr && surface->format->BytesPerPixel == 4) {
+      SDL_DisplayMode mode{};
+      const bool known =
+          SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
+          mode.refresh_rate > 0;
+      // A display that does not tell its refresh gets the graphics mode's own.
+      const double hertz = known ? mode.refresh_rate : kVgaRefreshHertz;
+      drawSpacing_ = std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(kDrawSpacing / hertz));
+      return {};
+    }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -149,18 +182,30 @@ void Window::Thread::Run() {
         Handle(event);
       } while (SDL_PollEvent(&event) != 0);
     }
-    keyboard_.Tick(WindowKeyboard::Clock::now());
+    const Clock::time_point now = Clock::now();
+    keyboard_.Tick(now);
     if (owner_.beepRequested_.exchange(false)) beeper_.Beep();
-    if (TakePicture()) redraw_ = true;
-    if (redraw_) Draw();
+    // A renderer keeps step with the refresh by itself. Drawing into the
+    // window keeps to about one picture a refresh here: pictures that come
+    // faster are left out, and the spacing is a little short of a refresh,
+    // so that pictures that come in step with it are never held back.
+    const bool mayDraw = renderer_ || now >= nextDraw_;
+    if (mayDraw && TakePicture()) redraw_ = true;
+    if (mayDraw && redraw_) {
+      Draw();
+      if (!renderer_) nextDraw_ = now + drawSpacing_;
+    }
   }
 }
 
 int Window::Thread::WaitMilliseconds() const {
-  const auto repeat = keyboard_.NextRepeat();
-  if (!repeat) return -1;
-  const auto left = *repeat - WindowKeyboard::Clock::now();
-  if (left <= WindowKeyboard::Clock::duration::zero()) return 0;
+  std::optional<Clock::time_point> wake = keyboard_.NextRepeat();
+  if (!renderer_ && (redraw_ || PictureWaiting())) {
+    wake = wake ? std::min(*wake, nextDraw_) : nextDraw_;
+  }
+  if (!wake) return -1;
+  const auto left = *wake - Clock::now();
+  if (left <= Clock::duration::zero()) return 0;
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
@@ -183,7 +228,7 @@ void Window::Thread::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
-      keyboard_.KeyDown(event.key.keysym, event.key.repeat != 0, WindowKeyboard::Clock::now());
+      keyboard_.KeyDown(event.key.keysym, event.key.repeat != 0, Clock::now());
       break;
     case SDL_KEYUP:
       keyboard_.KeyUp(event.key.keysym);
@@ -208,6 +253,26 @@ void Window::Thread::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
   redraw_ = true;
+}
+
+void Window::Thread::PrintScreen() {
+  Screen screen;
+  screen.graphicsMode = true;
+  std::copy(shown_.pixels.begin(), shown_.pixels.end(), screen.memory.begin());
+  screen.palette = shown_.palette;
+  const std::string name = screenshotNames_.Next();
+  std::string failure;
+  if (WritePngSnapshot(screen, name, failure)) {
+    std::fprintf(stderr, "quorvane: saved the screen as %s\n", name.c_str());
+  } else {
+    std::fprintf(stderr, "quorvane: cannot save the screen as %s: %s\n", name.c_str(),
+                 failure.c_str());
+  }
+}
+
+bool Window::Thread::PictureWaiting() const {
+  const std::lock_guard lock(owner_.pictureMutex_);
+  return owner_.fresh_;
 }
 
 bool Window::Thread::TakePicture() {
@@ -303,12 +368,14 @@ void Window::Show(const Screen& screen) {
     return;
   }
   CopyPicture(screen, lastShown_);
+  bool waiting = false;  // an earlier picture is still to be taken: the thread is awake
   {
     const std::lock_guard lock(pictureMutex_);
     posted_ = lastShown_;
+    waiting = fresh_;
     fresh_ = true;
   }
-  Wake();
+  if (!waiting) Wake();
 }
 
 void Window::Beep() {

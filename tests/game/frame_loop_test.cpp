@@ -106,12 +106,19 @@ TEST_F(FrameLoopTest, ShotTwoFiresOnlyAfterShotOneHasFlownFifteenFrames) {
   EXPECT_EQ(last.shots[0].x, 105);
 }
 
-TEST_F(FrameLoopTest, ShotTwoDoesNotFireWhileShotOneIsIdle) {
+TEST_F(FrameLoopTest, ShotTwoDoesNotFireInTheFrameShotOneRetires) {
+  // Shot 1 is in flight, so the x does not fire it; it moves on to 215 and
+  // retires, and with shot 1 idle the x, still unused, fires nothing either.
   state.shot2Armed = 1;
+  state.shots[0] = {210, 80, 1, 1};
+  XorSpriteClipped(machine.screen, state.shotSprite, 210, 80);
   host.Type("x");
   Play();
-  EXPECT_EQ(recorder.Frame(1).shots[0].active, 1);
-  EXPECT_EQ(recorder.Frame(1).shots[1].active, 0);
+  const testing::FrameRecord& frame = recorder.Frame(1);
+  EXPECT_EQ(frame.shots[0].active, 0);
+  EXPECT_EQ(frame.shots[0].x, 215);
+  EXPECT_EQ(frame.shots[1].active, 0);
+  EXPECT_EQ(frame.frameKey, "x");
 }
 
 TEST_F(FrameLoopTest, RSwitchesTheWobbleAfterTheShotsHaveMoved) {
@@ -180,17 +187,23 @@ TEST_F(FrameLoopTest, BorderLinesTakeTheLineColourAndTheColourCycleMovesIt) {
   }
 }
 
-// With these rolls, 20 comes first in frame 15, then in 18 and 39 and, once
-// the spawn timer has reached 60, in frame 104. The spawns draw their rows from
-// the rolls that follow: 86 in frame 15, 49 in frame 104.
-TEST_F(FrameLoopTest, RapidSpawnDropsTheSixtyFrameWait) {
+// Without a spawn, 20 comes up in frames 15, 19, 41, 45 and 104; the first
+// frame whose spawn timer has reached the spawn delay spawns, drawing its row
+// from the rolls that follow: 86 in frame 15, 21 in frame 19, 49 in frame 104.
+TEST_F(FrameLoopTest, ABombSpawnsOnARollOf20OnceTheTimerReachesTheDelay) {
   struct Case {
     const char* what;
     bool rapid;
+    std::int16_t spawnDelay;
     int spawnFrame;
     std::int16_t spawnRow;
   };
-  const Case cases[] = {{"rapid spawn", true, 15, 86}, {"no cheat", false, 104, 49}};
+  const Case cases[] = {
+      {"rapid spawn drops the wait", true, 60, 15, 86},
+      {"the wait of 60 frames", false, 60, 104, 49},
+      {"a timer equal to the delay is enough", false, 15, 15, 86},
+      {"one frame short", false, 16, 19, 21},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Machine fresh(host);
@@ -198,6 +211,7 @@ TEST_F(FrameLoopTest, RapidSpawnDropsTheSixtyFrameWait) {
     GameState game;
     game.playerSprite = state.playerSprite;
     game.bombSprite = state.bombSprite;
+    game.spawnDelay = c.spawnDelay;
     testing::FrameRecorder frames(fresh);
     host.Idle(c.spawnFrame);
     host.Type("q");

@@ -9,7 +9,7 @@
 #include "machine/graphics.h"
 #include "machine/machine.h"
 #include "machine/sprite.h"
-#include "screen_match.h"
+#include "tests/machine/screen_match.h"
 
 namespace quorvane::testing {
 

@@ -14,7 +14,7 @@
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
-#include "screen_match.h"
+#include "tests/machine/screen_match.h"
 #include "tools/gif_writer/gif_encoder.h"
 
 namespace quorvane {

@@ -55,7 +55,7 @@ TEST(ReplayHost, TheScriptDrivesTheWindowUntilItEndsThenTheWindowTakesOver) {
   EXPECT_EQ(machine.host.ReadTimeOfDay().hours, 12);
   machine.host.AwaitKeyboard();
   EXPECT_EQ(window.awaits, 1);
-  EXPECT_EQ(window.polls, 5) << "every poll is paced and shown by the window";
+  EXPECT_EQ(window.polls, 4) << "every poll is paced and shown by the window, once";
 }
 
 TEST(ReplayHost, KeysThatFindTheTypeAheadFullBeepInTheWindow) {

@@ -131,7 +131,7 @@ TEST_F(LoadGifTest, AMissingFileIsCreatedEmptyAndRefused) {
 }
 
 TEST_F(LoadGifTest, AMissingDirectoryStopsWithPathNotFound) {
-  host.Type({keys::Char('k')});
+  host.AnswerStop(keys::Char('k'));
   EXPECT_TRUE(Ends("nowhere/main.gif"));
   EXPECT_NE(host.startupText.find("Path not found in module QUORVANE at address 1F3A:2D17"),
             std::string::npos)
@@ -320,7 +320,7 @@ TEST_F(LoadGifTest, RasterDataWithoutItsEndCodeStopsWithIllegalFunctionCall) {
   }
   layout.raster = gif::SubBlocks(codes.Bytes());
   Put("cut.gif", gif::Serialize(layout));
-  host.Type({keys::Char('k')});
+  host.AnswerStop(keys::Char('k'));
 
   EXPECT_TRUE(Ends("cut"));
   EXPECT_TRUE(RowShows(machine.screen, 2, 1, "Illegal function call in module QUORVANE"));

@@ -28,7 +28,7 @@ Bytes Corpus(const std::string& name) {
 // Loads the file on a fresh machine; a key is ready for a stop's key wait.
 struct Load {
   explicit Load(const Bytes& file) {
-    host.Type({keys::Char('k')});
+    host.AnswerStop(keys::Char('k'));
     MemoryByteSource source(file.data(), file.size());
     LzwState state;
     try {

@@ -198,7 +198,7 @@ TEST_F(GraphicsConsoleTest, LocateCursorAcceptsEveryCellOfTheGrid) {
 TEST_F(GraphicsConsoleTest, LocateCursorOffTheGridIsAnIllegalFunctionCall) {
   const CellCase cases[] = {{0, 1}, {26, 1}, {1, 0}, {1, 41}, {-1, 5}, {32767, 1}};
   for (const CellCase& c : cases) {
-    host.Type({keys::Char('k')});
+    host.AnswerStop(keys::Char('k'));
     machine.console.row = 3;
     machine.console.column = 1;
     EXPECT_THROW(LocateCursor(machine, c.row, c.column), ProgramEnd) << c.row << ", " << c.column;
@@ -212,6 +212,18 @@ TEST_F(TextScreenTest, TheStartupScreenGetsTheTextAndLineEnds) {
   PrintText(machine, "ab");
   PrintNumber(machine, -7);
   EXPECT_EQ(host.startupText, "Quorvane v1.2 BETA 201202\nab            -7 \n");
+  EXPECT_EQ(machine.console.row, 3);
+}
+
+TEST_F(TextScreenTest, TheGraphicsModeStartsTextAtTheTopLeftOfTheFortyColumnGrid) {
+  PrintLine(machine, "Quorvane v1.2 BETA 201202");
+  PrintText(machine, "ab");  // row 2, column 15 of the start-up screen
+  SetGraphicsMode(machine);
+  EXPECT_EQ(machine.console.row, 1);
+  EXPECT_EQ(machine.console.column, 1);
+  PrintLine(machine, std::string(41, 'g'));
+  EXPECT_TRUE(RowShows(machine.screen, 1, 1, std::string(40, 'g')));
+  EXPECT_TRUE(CellShows(machine.screen, 2, 1, 'g'));
   EXPECT_EQ(machine.console.row, 3);
 }
 

@@ -30,6 +30,11 @@ class FakeHost : public Host {
   void TypeAtOnce(const std::vector<KeyStroke>& keys) { batches_.push_back(keys); }
   // A poll at which nothing arrives.
   void TypeNothing() { batches_.push_back({}); }
+  // What a stop takes: nothing typed during its pause, then the key that ends its wait.
+  void AnswerStop(KeyStroke key) {
+    TypeNothing();
+    Type({key});
+  }
   bool ScriptDone() const { return batches_.empty(); }
 
   void AttachScreen(const Screen& screen) override { screen_ = &screen; }

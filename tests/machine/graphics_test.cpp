@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "machine/console.h"
 #include "machine/program_end.h"
 #include "machine/text_cells.h"
@@ -62,15 +65,29 @@ TEST_F(GraphicsTest, CaptureTakesTheCornersInAnyOrder) {
   EXPECT_EQ(forward.StoredForm(), mixed.StoredForm());
 }
 
+struct TooLargeCase {
+  const char* what;
+  std::int16_t x1, y1, x2, y2;
+  std::size_t capacity;
+};
+
 TEST_F(GraphicsTest, CaptureIntoATooSmallSpriteStopsAndStoresNothing) {
-  Sprite small(6003);
-  try {
-    CaptureSprite(machine, 1, 1, 100, 60, small);
-    FAIL() << "the capture should have stopped the program";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exitStatus, 0);
+  const TooLargeCase cases[] = {
+      {"the craft's 6004 bytes, one too many", 1, 1, 100, 60, 6003},
+      // 65536 x 65536 pixels: 4 + 2^32 bytes, which a 32-bit count would take for 4.
+      {"the widest rectangle there is", -32768, -32768, 32767, 32767, 16000},
+  };
+  for (const TooLargeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite small(c.capacity);
+    try {
+      CaptureSprite(machine, c.x1, c.y1, c.x2, c.y2, small);
+      ADD_FAILURE() << "the capture should have stopped the program";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, 0);
+    }
+    for (std::uint8_t byte : small.StoredForm()) ASSERT_EQ(byte, 0);
   }
-  EXPECT_EQ(small.Width(), 0);
 }
 
 struct OffScreenCase {

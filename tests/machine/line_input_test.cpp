@@ -285,6 +285,7 @@ TEST_F(LineInputTest, CtrlCAndCtrlBreakStopWithBreakBehindTheText) {
     LocateCursor(machine, 3, 1);
     host.Type(Keys({Text("abc"), {kHome}}));
     host.TypeAtOnce({c.key, keys::Char('q'), keys::Char('r')});  // q and r are discarded
+    host.Type({keys::Char('p')});  // typed during the pause: discarded too
     host.Type({keys::Char('z')});
     int status = -1;
     try {

@@ -27,6 +27,7 @@ int StatusOf(Stop stop) {
 TEST_F(TextScreenTest, FatalErrorWritesItsLinesAndWaitsForAFreshKey) {
   PrintText(machine, "so far");
   machine.typeAhead.Push(keys::Char('a'));  // typed before the stop: discarded
+  host.Type({keys::Char('p')});             // typed during the pause: discarded too
   host.TypeNothing();
   host.Type({keys::Char('b')});
 
@@ -41,7 +42,7 @@ TEST_F(TextScreenTest, FatalErrorWritesItsLinesAndWaitsForAFreshKey) {
             "Hit any key to return to system\n");
   EXPECT_TRUE(host.ScriptDone());
   EXPECT_EQ(host.awaits, 1);
-  const std::vector<std::string> events = {"pause 500000", "poll", "poll", "restore"};
+  const std::vector<std::string> events = {"pause 500000", "poll", "poll", "poll", "restore"};
   EXPECT_EQ(host.events, events);
 }
 
@@ -58,7 +59,7 @@ TEST_F(TextScreenTest, TheAddressIsTheCodeSegmentAndTheFaultSiteInUpperCaseHex) 
   };
   for (const SiteCase& c : cases) {
     host.startupText.clear();
-    host.Type({keys::kEnter});
+    host.AnswerStop(keys::kEnter);
     StatusOf([&] { FatalError(machine, "Illegal function call", c.site); });
     const std::string line =
         std::string("\nIllegal function call in module QUORVANE at address ") + c.address + "\n";
@@ -68,7 +69,7 @@ TEST_F(TextScreenTest, TheAddressIsTheCodeSegmentAndTheFaultSiteInUpperCaseHex) 
 
 TEST_F(GraphicsConsoleTest, FatalErrorOnTheGraphicsScreenWrapsItsLineIntoTheCells) {
   LocateCursor(machine, 10, 7);
-  host.Type({keys::Char('z')});
+  host.AnswerStop(keys::Char('z'));
 
   EXPECT_EQ(
       StatusOf([&] { FatalError(machine, "Illegal function call", FaultSite::kLocateCursor); }), 0);

@@ -36,7 +36,6 @@ TEST(RandomGenerator, ReseedTakesTheUpperWordsOfTheDouble) {
 }
 
 TEST(RandomGenerator, WholePartStaysBelowN) {
-  RandomGenerator random;
   for (int n : {3, 25, 60, 90, 100}) {
     EXPECT_EQ(WholePart(0.0f, n), 0);
     EXPECT_EQ(WholePart(16777215.0f / 16777216.0f, n), n - 1) << n;
@@ -50,11 +49,8 @@ struct ClockCase {
 
 TEST(Clock, SecondsSinceMidnightToTheNearestFloat) {
   const ClockCase cases[] = {
-      {{10, 0, 0, 50}, 36000.5f},
-      {{10, 0, 0, 55}, 36000.55078125f},
-      {{0, 0, 0, 0}, 0.0f},
-      {{0, 0, 0, 1}, 0.01f},
-      {{23, 59, 59, 99}, 86399.99f},
+      {{10, 0, 0, 50}, 36000.5f}, {{10, 0, 0, 55}, 36000.55078125f}, {{0, 0, 0, 0}, 0.0f},
+      {{0, 0, 0, 1}, 0.01f},      {{23, 59, 59, 99}, 86399.99f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SecondsSinceMidnight(c.time), c.seconds)

@@ -3,23 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "machine/default_palette.h"
+#include "tests/machine/screen_match.h"
 
 namespace quorvane {
 namespace {
-
-// The first pixel where two screens differ, for readable failures.
-::testing::AssertionResult SameVisiblePixels(const Screen& expected, const Screen& actual) {
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (expected.Pixel(x, y) != actual.Pixel(x, y)) {
-        return ::testing::AssertionFailure()
-               << "first difference at (" << x << ", " << y << "): expected "
-               << int{expected.Pixel(x, y)} << ", got " << int{actual.Pixel(x, y)};
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 Screen GraphicsScreen() {
   Screen screen;
@@ -85,7 +72,7 @@ TEST(DrawLine, OffScreenPartsAreCutAwayWithoutError) {
   const Screen blank = screen;
   DrawLine(screen, -50, 250, 400, 250, 9);    // wholly below the screen
   DrawLine(screen, -10, -5, -10, 300, 9);     // wholly left of it
-  EXPECT_TRUE(SameVisiblePixels(blank, screen));
+  EXPECT_TRUE(testing::SameVisiblePixels(screen, blank));
   EXPECT_EQ(screen.memory[65535], 0);
 
   DrawLine(screen, 315, 199, 330, 199, 9);  // runs off the right edge on the last row
@@ -132,7 +119,7 @@ TEST(PokeVideo, SixteenBitOffsetsAndLowEightBits) {
   EXPECT_EQ(screen.Pixel(319, 199), 0xA7);
   const Screen before = screen;
   PokeVideo(screen, 64000, 5);
-  EXPECT_TRUE(SameVisiblePixels(before, screen));
+  EXPECT_TRUE(testing::SameVisiblePixels(screen, before));
   EXPECT_EQ(screen.memory[64000], 5);
   PokeVideo(screen, 65535, 6);
   EXPECT_EQ(screen.memory[65535], 6);

@@ -107,3 +107,21 @@ TEST(SpriteXor, ClippedDrawingDropsOnlyThePixelsOffTheScreen) {
 
 }  // namespace
 }  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(SpriteXor, ASpriteWhollyOffTheScreenChangesNothing) {
+  const Sprite bang = PatternSprite(40, 40, 2800);
+  const std::pair<int, int> places[] = {{320, 0}, {5000, 10}, {-40, 0}, {-32768, -32768},
+                                        {0, 200}, {32767, 32767}, {10, -40}};
+  for (const auto& [x, y] : places) {
+    Screen screen = PatternedScreen();
+    const Screen before = screen;
+    XorSpriteClipped(screen, bang, x, y);
+    EXPECT_EQ(screen.memory, before.memory) << "(" << x << ", " << y << ")";
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

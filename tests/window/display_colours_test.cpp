@@ -5,20 +5,9 @@
 namespace quorvane {
 namespace {
 
-TEST(ExpandComponent, SpreadsSixBitsOverTheWholeByteRounded) {
-  struct Case {
-    int component, expected;
-  };
-  // v x 255 / 63: 1 -> 4.05, 21 -> 85, 31 -> 125.48, 32 -> 129.52, 42 -> 170.
-  const Case cases[] = {{0, 0}, {1, 4}, {21, 85}, {31, 125}, {32, 130}, {42, 170}, {63, 255}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(ExpandComponent(static_cast<std::uint8_t>(c.component)), c.expected)
-        << "component " << c.component;
-  }
-}
-
 TEST(DisplayColours, PacksEachEntryAsOpaqueRedGreenBlue) {
   Palette palette{};
+  // 63 is 255, 21 is 85, 42 is 170, 1 is 4 (1 x 255 / 63 = 4.05).
   palette[0] = {63, 0, 21};
   palette[255] = {1, 42, 63};
   const std::array<std::uint32_t, 256> colours = DisplayColours(palette);

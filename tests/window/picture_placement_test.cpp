@@ -61,10 +61,5 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"SquareDefaultWindow", {960, 720}, kSquareWhole, {0, 60, 960, 600}},
         PlacementCase{"SquareLimitedByHeight", {1000, 500}, kSquareWhole, {180, 50, 640, 400}}));
 
-TEST(PictureFrame, IsFourToThreeOrTheScreensOwnShape) {
-  EXPECT_EQ(PictureFrame(kStretched), (PixelSize{320, 240}));
-  EXPECT_EQ(PictureFrame(kSquareWhole), (PixelSize{320, 200}));
-}
-
 }  // namespace
 }  // namespace quorvane

@@ -11,39 +11,8 @@ namespace {
 
 // A short game with all three cheats, some of every key of play, a clock that
 // moves on 13 hundredths a reading, and the closing screen's key.
-constexpr const char* kShortGame = R"(clock 23:59:58.00
-clock-step 13
-key space
-wait 5
-type y
-key enter
-wait 5
-type glimmerpath42
-wait 20
-key enter
-wait 5
-type y
-key enter
-wait 5
-type quietharborlamp
-wait 20
-key enter
-wait 5
-type y
-key enter
-wait 5
-type silverwindcrest
-wait 20
-key enter
-wait 5
-type n
-key enter
-wait 5
-key space
-wait 5
-key space
-wait 1
-key x
+constexpr const char* kClock = "clock 23:59:58.00\nclock-step 13\n";
+constexpr const char* kKeysOfPlay = R"(key x
 wait 16
 key x
 wait 1
@@ -67,7 +36,8 @@ wait 1
 
 TEST(Replay, ARecordingPlayedBackGivesTheSameTrace) {
   testing::HeadlessRun run("replay");
-  ASSERT_EQ(run.Play(kShortGame, "--script script.txt --trace played.jsonl --record recording.txt"),
+  ASSERT_EQ(run.Play(std::string(kClock) + testing::kAllCheatsUpToPlay + kKeysOfPlay,
+                     "--script script.txt --trace played.jsonl --record recording.txt"),
             0)
       << run.ReadFile("stderr.txt");
   ASSERT_EQ(run.Play("", "--replay recording.txt --trace replayed.jsonl"), 0)

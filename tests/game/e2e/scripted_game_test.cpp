@@ -23,45 +23,9 @@ namespace {
 using testing::JsonValue;
 using testing::Snapshot;
 
-// From the splash picture to the first frame: every cheat code entered, one
-// per pass of the dialogue (Enter on its own, as a code and Enter can be more
-// than the type-ahead's 15 keys), then the two key waits of the set-up. The
-// last key goes with a wait of one poll, so that the next poll is the first
-// frame's. The clock starts at 10:00:00.00 and moves on 27 hundredths at every
+// The clock starts at 10:00:00.00 and moves on 27 hundredths at every
 // reading; the game below is what the rules make of that.
-constexpr const char* kUpToPlay = R"(clock 10:00:00.00
-clock-step 27
-key space
-wait 5
-type y
-key enter
-wait 5
-type glimmerpath42
-wait 20
-key enter
-wait 5
-type y
-key enter
-wait 5
-type quietharborlamp
-wait 20
-key enter
-wait 5
-type y
-key enter
-wait 5
-type silverwindcrest
-wait 20
-key enter
-wait 5
-type n
-key enter
-wait 5
-key space
-wait 5
-key space
-wait 1
-)";
+constexpr const char* kClock = "clock 10:00:00.00\nclock-step 27\n";
 
 constexpr int kLastFrame = 320;
 
@@ -82,7 +46,7 @@ std::map<int, std::string> PlayKeys() {
 std::string GameScript() {
   const std::map<int, std::string> keys = PlayKeys();
   std::ostringstream script;
-  script << kUpToPlay;
+  script << kClock << testing::kAllCheatsUpToPlay;
   for (int frame = 1; frame <= kLastFrame; ++frame) {
     script << "snap p" << frame << "\n";
     if (auto key = keys.find(frame); key != keys.end()) script << "key " << key->second << "\n";

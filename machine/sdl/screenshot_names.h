@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quorvane {
+
+// Names the screenshots that PrintScreen takes: quorvane-0001.png,
+// quorvane-0002.png and so on in the current folder, each time the first
+// number from the last one on whose file does not exist yet, so earlier
+// pictures are never overwritten.
+class ScreenshotNames {
+ public:
+  using Exists = std::function<bool(const std::string& name)>;
+  explicit ScreenshotNames(Exists exists) : exists_(std::move(exists)) {}
+
+  std::string Next();
+
+ private:
+  Exists exists_;
+  int number_ = 1;
+};
+
+}  // namespace quorvane
