@@ -47,11 +47,13 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--headless", Takes::kNothing, "", "run without a window, keys and clock from a script"},
-    {"--script", Takes::kValue, "FILE", "the script of keys, clock and snapshots (watched in the window without --headless)"},
+    {"--script", Takes::kValue, "FILE",
+     "the script of keys, clock and snapshots (watched in the window without --headless)"},
     {"--snap-dir", Takes::kValue, "DIR", "where the script's snapshots go (default: .)"},
     {"--trace", Takes::kValue, "FILE", "write one line of game state per frame of play"},
     {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
-    {"--replay", Takes::kValue, "FILE", "play a recorded run again, in the window or with --headless"},
+    {"--replay", Takes::kValue, "FILE",
+     "play a recorded run again, in the window or with --headless"},
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},

@@ -17,6 +17,8 @@ float RandomGenerator::NextRandom() {
   return static_cast<float>(state_) / 16777216.0f;
 }
 
-int WholePart(float value, int n) { return static_cast<int>(static_cast<double>(value) * n); }
+int WholePart(float value, int n) {
+  return static_cast<int>(static_cast<double>(value) * n);
+}
 
 }  // namespace quorvane

@@ -37,14 +37,14 @@ struct PaletteCase {
 
 TEST(DefaultPalette, ColoursGreysRingsAndBlacks) {
   const PaletteCase cases[] = {
-      {0, {0, 0, 0}},      {1, {0, 0, 42}},     {6, {42, 21, 0}},    {7, {42, 42, 42}},
-      {8, {21, 21, 21}},   {15, {63, 63, 63}},  {16, {0, 0, 0}},     {17, {5, 5, 5}},
-      {23, {24, 24, 24}},  {31, {63, 63, 63}},  {32, {0, 0, 63}},    {33, {16, 0, 63}},
-      {36, {63, 0, 63}},   {40, {63, 0, 0}},    {44, {63, 63, 0}},   {48, {0, 63, 0}},
-      {52, {0, 63, 63}},   {55, {0, 16, 63}},   {56, {31, 31, 63}},  {80, {45, 45, 63}},
-      {104, {0, 0, 28}},   {115, {28, 21, 0}},  {128, {14, 14, 28}}, {176, {0, 0, 16}},
-      {200, {8, 8, 16}},   {224, {11, 11, 16}}, {230, {16, 11, 13}}, {247, {11, 12, 16}},
-      {248, {0, 0, 0}},    {255, {0, 0, 0}},
+      {0, {0, 0, 0}},     {1, {0, 0, 42}},     {6, {42, 21, 0}},    {7, {42, 42, 42}},
+      {8, {21, 21, 21}},  {15, {63, 63, 63}},  {16, {0, 0, 0}},     {17, {5, 5, 5}},
+      {23, {24, 24, 24}}, {31, {63, 63, 63}},  {32, {0, 0, 63}},    {33, {16, 0, 63}},
+      {36, {63, 0, 63}},  {40, {63, 0, 0}},    {44, {63, 63, 0}},   {48, {0, 63, 0}},
+      {52, {0, 63, 63}},  {55, {0, 16, 63}},   {56, {31, 31, 63}},  {80, {45, 45, 63}},
+      {104, {0, 0, 28}},  {115, {28, 21, 0}},  {128, {14, 14, 28}}, {176, {0, 0, 16}},
+      {200, {8, 8, 16}},  {224, {11, 11, 16}}, {230, {16, 11, 13}}, {247, {11, 12, 16}},
+      {248, {0, 0, 0}},   {255, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DefaultPalette()[c.entry], c.colour) << "entry " << c.entry;
@@ -52,7 +52,7 @@ TEST(DefaultPalette, ColoursGreysRingsAndBlacks) {
 }
 
 TEST(ColourIndex, LowEightBitsAndMinusOneForTheForeground) {
-  const std::pair<std::int16_t, int> cases[] = {{15, 15}, {271, 15}, {-2, 254}, {-1, 15},
+  const std::pair<std::int16_t, int> cases[] = {{15, 15}, {271, 15},  {-2, 254}, {-1, 15},
                                                 {0, 0},   {255, 255}, {256, 0},  {-256, 0}};
   for (const auto& [colour, index] : cases) EXPECT_EQ(ColourIndex(colour), index) << colour;
 }
@@ -70,8 +70,8 @@ TEST(DrawLine, HorizontalLineSetsExactlyItsOnScreenPixels) {
 TEST(DrawLine, OffScreenPartsAreCutAwayWithoutError) {
   Screen screen = GraphicsScreen();
   const Screen blank = screen;
-  DrawLine(screen, -50, 250, 400, 250, 9);    // wholly below the screen
-  DrawLine(screen, -10, -5, -10, 300, 9);     // wholly left of it
+  DrawLine(screen, -50, 250, 400, 250, 9);  // wholly below the screen
+  DrawLine(screen, -10, -5, -10, 300, 9);   // wholly left of it
   EXPECT_TRUE(testing::SameVisiblePixels(screen, blank));
   EXPECT_EQ(screen.memory[65535], 0);
 
@@ -105,8 +105,8 @@ TEST(FillBox, CornersInAnyOrderClippedToTheScreen) {
     for (int y = 0; y < kScreenHeight; ++y) {
       for (int x = 0; x < kScreenWidth; ++x) {
         const bool inside = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
-        ASSERT_EQ(screen.Pixel(x, y), inside ? 15 : 0) << c.name << " at (" << x << ", " << y
-                                                       << ")";
+        ASSERT_EQ(screen.Pixel(x, y), inside ? 15 : 0)
+            << c.name << " at (" << x << ", " << y << ")";
       }
     }
     EXPECT_EQ(screen.memory[kVisibleBytes], 0) << c.name;

@@ -83,8 +83,8 @@ struct FitCase {
 TEST(SpriteFitsAt, TheWholeRectangleMustLieOnTheScreen) {
   const Sprite bomb = PatternSprite(130, 100, 16000);
   const FitCase cases[] = {
-      {190, 100, true}, {0, 0, true},     {191, 100, false}, {190, 101, false},
-      {-1, 0, false},   {0, -1, false},   {189, 99, true},   {-32768, 0, false},
+      {190, 100, true}, {0, 0, true},   {191, 100, false}, {190, 101, false},
+      {-1, 0, false},   {0, -1, false}, {189, 99, true},   {-32768, 0, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SpriteFitsAt(bomb, c.x, c.y), c.fits) << "(" << c.x << ", " << c.y << ")";
@@ -113,7 +113,7 @@ namespace {
 
 TEST(SpriteXor, ASpriteWhollyOffTheScreenChangesNothing) {
   const Sprite bang = PatternSprite(40, 40, 2800);
-  const std::pair<int, int> places[] = {{320, 0}, {5000, 10}, {-40, 0}, {-32768, -32768},
+  const std::pair<int, int> places[] = {{320, 0}, {5000, 10},     {-40, 0}, {-32768, -32768},
                                         {0, 200}, {32767, 32767}, {10, -40}};
   for (const auto& [x, y] : places) {
     Screen screen = PatternedScreen();
