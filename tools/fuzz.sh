@@ -26,5 +26,13 @@ fi
 # Inputs are kept to 8 KiB: a picture's decoding time grows with its size
 # (a 12-bit code can stand for 4091 pixels), and at this size the slowest
 # stream there can be decodes in well under the second allowed.
-"$out/gif_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=8192 \
-  -print_final_stats=1 -artifact_prefix="$out/" "$out/found" "$out/seeds"
+# libFuzzer's progress goes to a log; a failure shows its end.
+log="$out/fuzz.log"
+if ! "$out/gif_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=8192 \
+  -print_final_stats=1 -artifact_prefix="$out/" "$out/found" "$out/seeds" >"$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  echo "fuzz: the picture loader failed; see $log and the crash-* or timeout-* file in $out" >&2
+  exit 1
+fi
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+echo "fuzz: ${runs:-?} inputs in ${seconds} s, no crash, no sanitizer report, none slower than 1 s"
