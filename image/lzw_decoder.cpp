@@ -37,31 +37,27 @@ DecodeOutcome DecodeRaster(LzwState& state, const ImageDescriptor& image,
   state.InitialCodeSize = static_cast<std::int16_t>(minimumCodeSize + 1);
   state.InitialCodeMask = static_cast<std::int16_t>((1 << (minimumCodeSize + 1)) - 1);
   StartTable(state);
-  // The cursor is worked on in a local copy: the screen stores could otherwise
-  // alias it and force a reload after every pixel.
+  // The pixel cursor is a local, not part of the state: the screen stores could
+  // otherwise alias it and force a reload after every pixel.
   PixelCursor cursor = StartCursor(image);
-  const auto finish = [&](DecodeOutcome outcome) {
-    state.Cursor = cursor;
-    return outcome;
-  };
 
   for (;;) {
     int code = ReadCode(state, file);
-    if (code == kDataExhausted) return finish(DecodeOutcome::kDataExhausted);
-    if (code == state.EndCode) return finish(DecodeOutcome::kEndCode);
+    if (code == kDataExhausted) return DecodeOutcome::kDataExhausted;
+    if (code == state.EndCode) return DecodeOutcome::kEndCode;
     if (code == state.ClearCode) {
       // The code after a clear is drawn as one pixel and adds no string.
       while (code == state.ClearCode) {
         StartTable(state);
         code = ReadCode(state, file);
-        if (code == kDataExhausted) return finish(DecodeOutcome::kDataExhausted);
-        if (code == state.EndCode) return finish(DecodeOutcome::kEndCode);
+        if (code == kDataExhausted) return DecodeOutcome::kDataExhausted;
+        if (code == state.EndCode) return DecodeOutcome::kEndCode;
       }
       state.OldCode = static_cast<std::int16_t>(code);
       state.FirstPixel = static_cast<std::int16_t>(code);
       EmitPixel(cursor, screen, code);
     } else {
-      if (code > state.NextCode) return finish(DecodeOutcome::kCodeAboveNextCode);
+      if (code > state.NextCode) return DecodeOutcome::kCodeAboveNextCode;
       int depth = 0;
       int current = code;
       if (code == state.NextCode) {
@@ -72,7 +68,7 @@ DecodeOutcome DecodeRaster(LzwState& state, const ImageDescriptor& image,
       while (current >= state.FirstFreeCode) {
         // Only a chain that links stale slots into a loop gets this long; a
         // string of the table's own making leaves room for its first pixel.
-        if (depth == kStringTableSize - 1) return finish(DecodeOutcome::kStringTooLong);
+        if (depth == kStringTableSize - 1) return DecodeOutcome::kStringTooLong;
         state.OutputStack[static_cast<std::size_t>(depth++)] = state.SuffixTable[current];
         current = state.PrefixTable[current];
       }
@@ -83,7 +79,7 @@ DecodeOutcome DecodeRaster(LzwState& state, const ImageDescriptor& image,
       AddString(state);
       state.OldCode = static_cast<std::int16_t>(code);
     }
-    if (cursor.OffScreen) return finish(DecodeOutcome::kOffScreen);
+    if (cursor.OffScreen) return DecodeOutcome::kOffScreen;
   }
 }
 

@@ -3,15 +3,13 @@
 #include <array>
 #include <cstdint>
 
-#include "image/pixel_output.h"
-
 namespace quorvane {
 
 inline constexpr int kStringTableSize = 4096;
 inline constexpr int kLargestCodeSize = 12;
 
 // The decoder's working record for one picture: fixed tables, the code
-// parameters, the code reader, the sub-block feeder and the pixel cursor.
+// parameters, the code reader and the sub-block feeder.
 // Built with every table zeroed and the two shift tables filled; nothing in
 // it is allocated while decoding.
 struct LzwState {
@@ -48,8 +46,6 @@ struct LzwState {
   std::array<std::uint8_t, 255> BlockBuffer{};  // the current data sub-block
   int BlockLength = 0;
   int BlockPosition = 1;  // of the next byte in BlockBuffer, counted from 1
-
-  PixelCursor Cursor;
 };
 
 }  // namespace quorvane

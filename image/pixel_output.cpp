@@ -29,14 +29,19 @@ void NextRow(PixelCursor& cursor) {
     cursor.Row = static_cast<std::int16_t>(cursor.Row + 1);
   } else {
     cursor.Row = static_cast<std::int16_t>(cursor.Row + cursor.RowStep);
-    // A pass with no rows in an image under five rows high is passed over, so
-    // that its rows land where the other passes leave room for them. After the
-    // last pass, rows go on below the image, two apart.
-    while (cursor.Row >= cursor.Bottom && cursor.Pass <= kLastPass) {
+    if (cursor.Row >= cursor.Bottom && cursor.Pass <= kLastPass) {
       ++cursor.Pass;
-      if (cursor.Pass > kLastPass) break;
-      cursor.Row = static_cast<std::int16_t>(cursor.Top + kPassStart[cursor.Pass]);
-      cursor.RowStep = kPassStep[cursor.Pass];
+      // A pass with no rows in an image under five rows high is passed over, so
+      // that its rows land where the other passes leave room for them; the last
+      // pass never is, its rows carrying on below an image of one row.
+      const auto height = static_cast<std::int16_t>(cursor.Bottom - cursor.Top);
+      while (cursor.Pass < kLastPass && kPassStart[cursor.Pass] >= height) ++cursor.Pass;
+      if (cursor.Pass <= kLastPass) {
+        cursor.Row = static_cast<std::int16_t>(cursor.Top + kPassStart[cursor.Pass]);
+        cursor.RowStep = kPassStep[cursor.Pass];
+      }
+      // After the last pass the row stays as it is: rows go on below the
+      // image, two apart.
     }
   }
   cursor.Column = cursor.Left;

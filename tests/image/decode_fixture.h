@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "image/lzw_decoder.h"
-#include "image/memory_byte_source.h"
 #include "machine/screen.h"
+#include "tests/image/recording_byte_source.h"
 #include "tools/gif_writer/code_stream.h"
 
 namespace quorvane::testing {
@@ -24,10 +24,11 @@ class DecodeTest : public ::testing::Test {
   DecodeTest() : state(std::make_unique<LzwState>()) { screen.memory.fill(kUntouched); }
 
   DecodeOutcome Decode(const Bytes& raster, const ImageDescriptor& image, int minimumCodeSize) {
-    MemoryByteSource source(raster.data(), raster.size());
+    RecordingByteSource source(raster);
     const DecodeOutcome outcome =
         DecodeRaster(*state, image, static_cast<std::uint8_t>(minimumCodeSize), source, screen);
     bytesRead = source.Position();
+    reads = source.reads;
     return outcome;
   }
 
@@ -41,6 +42,7 @@ class DecodeTest : public ::testing::Test {
   Screen screen;
   std::unique_ptr<LzwState> state;
   std::size_t bytesRead = 0;
+  std::vector<std::size_t> reads;  // the count of every read, in order
 };
 
 // Each pixel as the one code after a clear code: codes stay b + 1 bits wide

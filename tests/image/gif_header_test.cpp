@@ -6,6 +6,7 @@
 
 #include "image/file_reader.h"
 #include "image/memory_byte_source.h"
+#include "tests/image/recording_byte_source.h"
 #include "tools/gif_writer/gif_layout.h"
 
 namespace quorvane {
@@ -133,6 +134,26 @@ TEST(ReadGifHeader, SkipsExtensionsWhateverTheirLabel) {
   const Read read = ReadHeader(gif::Serialize(layout));
   EXPECT_EQ(read.outcome, HeaderOutcome::kImageFound);
   EXPECT_EQ(read.nextByte, 0xA1);
+}
+
+// Each header byte is read on its own; the signature, each 16-bit number, the
+// colour map and each extension sub-block in one piece.
+TEST(ReadGifHeader, ReadsEachFieldInOnePiece) {
+  GifLayout layout = SmallFile();
+  for (const Bytes& block : {ExtensionBlock(0xFE, {'a', 'b', 'c'}), ExtensionBlock(0x01, {})}) {
+    layout.blocks.insert(layout.blocks.end(), block.begin(), block.end());
+  }
+  const Bytes file = gif::Serialize(layout);
+  testing::RecordingByteSource source(file);
+  GifHeader header;
+  ASSERT_EQ(ReadGifHeader(source, header), HeaderOutcome::kImageFound);
+  const std::vector<std::size_t> expected = {
+      6, 2, 2, 1, 1, 1, 6,  // signature, screen size, flags, background, reserved byte, map
+      1, 1, 1, 3, 1,        // "!", label, a length, its sub-block, the length 0
+      1, 1, 1,              // "!", label, the length 0
+      1, 2, 2, 2, 2, 1, 1,  // ",", left, top, width, height, flags, minimum code size
+  };
+  EXPECT_EQ(source.reads, expected);
 }
 
 struct TruncationCase {

@@ -127,13 +127,15 @@ TEST_F(DecodeTest, AMinimumCodeSizeAboveElevenReadsAndDrawsNothing) {
   }
 }
 
-TEST_F(DecodeTest, NothingAfterTheEndCodeIsRead) {
+// Each length byte is read alone and each sub-block whole when its first byte
+// is wanted; nothing after the end code is read.
+TEST_F(DecodeTest, SubBlocksAreReadWholeAndNothingAfterTheEndCode) {
   CodeStream stream;
   stream.Put(4, 3).Put(1, 3).Put(6, 3).Put(5, 3);  // two bytes: 0x8C 0x0B
-  Bytes raster = SubBlocks(stream.Bytes(), {1, 1});
+  Bytes raster = SubBlocks(stream.Bytes(), {}, false);
   raster.insert(raster.end(), {1, 0xFF, 0});  // a sub-block that would be more codes
   EXPECT_EQ(Decode(raster, Image(0, 0, 3, 1), 2), DecodeOutcome::kEndCode);
-  EXPECT_EQ(bytesRead, 4u);  // length, byte, length, byte: no terminator
+  EXPECT_EQ(reads, (std::vector<std::size_t>{1, 2}));
 }
 
 struct SplitCase {

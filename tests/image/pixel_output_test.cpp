@@ -171,26 +171,29 @@ TEST_F(PixelOutputTest, OffScreenStaysSetWhenANewPassComesBackUp) {
 
 struct InterlaceCase {
   int height;
-  int rowsEmitted;
   std::vector<int> rows;  // screen row of each emitted row, the image at Top = 20
 };
 
 // Passes start at rows 0, 4, 2 and 1 and step 8, 8, 4 and 2; a pass that an
-// image under five rows high leaves empty is passed over, and after the last
-// pass further rows go on two apart.
-TEST_F(PixelOutputTest, InterlacedRowsOfShortImagesFillTheImageExactly) {
+// image under five rows high leaves empty is passed over. After the fourth
+// pass, rows go on below the image, two apart on the fourth pass's rows.
+TEST_F(PixelOutputTest, InterlacedRowsFollowThePasses) {
   const InterlaceCase cases[] = {
-      {1, 1, {20}},
-      {2, 2, {20, 21}},
-      {3, 3, {20, 22, 21}},
-      {4, 4, {20, 22, 21, 23}},
-      {5, 7, {20, 24, 22, 21, 23, 25, 27}},
-      {9, 9, {20, 28, 24, 22, 26, 21, 23, 25, 27}},
+      {1, {20, 21, 23}},
+      {2, {20, 21, 23, 25}},
+      {3, {20, 22, 21, 23, 25}},
+      {4, {20, 22, 21, 23, 25, 27}},
+      {5, {20, 24, 22, 21, 23, 25, 27}},
+      {9, {20, 28, 24, 22, 26, 21, 23, 25, 27, 29, 31}},
+      // Bottom = 20 + 32760 wraps to -32756: every row is past it, so each new
+      // row starts the next pass, none of them passed over.
+      {32760, {20, 24, 22, 21, 23, 25}},
   };
   for (const InterlaceCase& c : cases) {
     screen.memory.fill(kUntouched);
-    Emit(Image(0, 20, 1, c.height, true), c.rowsEmitted);
-    for (int k = 0; k < c.rowsEmitted; ++k) {
+    const int count = static_cast<int>(c.rows.size());
+    Emit(Image(0, 20, 1, c.height, true), count);
+    for (int k = 0; k < count; ++k) {
       EXPECT_EQ(screen.Pixel(0, c.rows[k]), k + 1) << "height " << c.height << ", row " << k;
     }
   }
