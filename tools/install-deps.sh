@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/packages/*.txt that are missing.
+# Installs the Debian packages listed in tools/packages/*.txt that are missing,
+# as root or through sudo, with one `apt-get update` before the install.
 # Usage: tools/install-deps.sh [LIST ...]   (list names without .txt; default: all)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -7,16 +8,36 @@ lists=("$@")
 if [ ${#lists[@]} -eq 0 ]; then
   for f in "$here"/packages/*.txt; do lists+=("$(basename "$f" .txt)"); done
 fi
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
 wanted=()
 for list in "${lists[@]}"; do
-  while read -r pkg _; do
-    case "$pkg" in ''|'#'*) continue ;; esac
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || wanted+=("$pkg")
-  done < "$here/packages/$list.txt"
+  file="$here/packages/$list.txt"
+  if [ ! -f "$file" ]; then
+    echo "install-deps.sh: no package list $file" >&2
+    exit 2
+  fi
+  # The last line counts even without a line break after it.
+  while read -r pkg _ || [ -n "${pkg:-}" ]; do
+    case "$pkg" in '' | '#'*) continue ;; esac
+    case " ${wanted[*]-} " in *" $pkg "*) continue ;; esac
+    installed "$pkg" || wanted+=("$pkg")
+  done <"$file"
 done
 [ ${#wanted[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps.sh: these packages are missing: ${wanted[*]}" >&2
+    echo "install-deps.sh: run this as root, or install sudo" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${wanted[*]}"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${wanted[@]}"
+# env passes the setting through sudo, which clears the environment.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+  "${wanted[@]}"
