@@ -2,8 +2,11 @@
 // file names given to it keep meaning the caller's folder.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -11,8 +14,8 @@
 #include "art/colour_map.h"
 #include "art/splash.h"
 #include "art/sprites.h"
+#include "tests/host/png_picture.h"
 #include "tests/install/installed_tree.h"
-#include "tests/install/png_pixels.h"
 
 namespace quorvane::testing {
 namespace {
@@ -37,19 +40,35 @@ constexpr const char* kScript =
     "key space\n";
 
 // The first pixel at which the snapshot does not show the picture, placed at
-// (left, top), through the shared colour map; an empty text when none.
-std::string FirstDifference(const RgbPicture& shown, const art::Canvas& picture, int left, int top,
+// (left, top); an empty text when none.
+std::string FirstDifference(const PngPicture& shown, const art::Canvas& picture, int left, int top,
                             int rows) {
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
-      const art::Rgb& colour = art::SharedColourMap()[picture.At(x, y)];
-      const auto pixel = shown.At(left + x, top + y);
-      if (pixel != std::array<std::uint8_t, 3>{colour.red, colour.green, colour.blue}) {
+      const int index = shown.At(left + x, top + y);
+      if (index != picture.At(x, y)) {
         return "(" + std::to_string(left + x) + ", " + std::to_string(top + y) + "): shown " +
-               std::to_string(pixel[0]) + "/" + std::to_string(pixel[1]) + "/" +
-               std::to_string(pixel[2]) + ", index " + std::to_string(picture.At(x, y)) +
-               " expected";
+               std::to_string(index) + ", drawn " + std::to_string(picture.At(x, y));
       }
+    }
+  }
+  return "";
+}
+
+// The first palette entry of the snapshot that is not the shared colour map's;
+// an empty text when none.
+std::string FirstPaletteDifference(const PngPicture& shown) {
+  if (shown.palette.size() != 256) {
+    return std::to_string(shown.palette.size()) + " palette entries";
+  }
+  for (int i = 0; i < 256; ++i) {
+    const art::Rgb& colour = art::SharedColourMap()[i];
+    const auto& entry = shown.palette[i];
+    if (entry != std::array<std::uint8_t, 3>{colour.red, colour.green, colour.blue}) {
+      return "entry " + std::to_string(i) + ": shown " + std::to_string(entry[0]) + "/" +
+             std::to_string(entry[1]) + "/" + std::to_string(entry[2]) + ", mapped " +
+             std::to_string(colour.red) + "/" + std::to_string(colour.green) + "/" +
+             std::to_string(colour.blue);
     }
   }
   return "";
@@ -88,13 +107,17 @@ TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
 
   EXPECT_GT(fs::file_size(caller.Path() / "trace.txt"), 0u);
   const fs::path snaps = caller.Path() / GetParam().snapFolder;
-  const RgbPicture splash = ReadPng((snaps / "splash.png").string());
-  ASSERT_EQ(splash.width, 320) << "no splash snapshot in " << snaps;
-  EXPECT_EQ(FirstDifference(splash, art::DrawSplash(), 0, 0, 200), "");
+  const std::optional<PngPicture> splash = ReadPng((snaps / "splash.png").string());
+  ASSERT_TRUE(splash) << "no splash snapshot in " << snaps;
+  ASSERT_EQ(splash->width, 320);
+  EXPECT_EQ(FirstDifference(*splash, art::DrawSplash(), 0, 0, 200), "");
+  EXPECT_EQ(FirstPaletteDifference(*splash), "");
   // The craft at column 30, row 100, above the line at row 155.
-  const RgbPicture play = ReadPng((snaps / "play.png").string());
-  ASSERT_EQ(play.width, 320) << "no play snapshot in " << snaps;
-  EXPECT_EQ(FirstDifference(play, art::DrawCraft(), 30, 100, 55), "");
+  const std::optional<PngPicture> play = ReadPng((snaps / "play.png").string());
+  ASSERT_TRUE(play) << "no play snapshot in " << snaps;
+  ASSERT_EQ(play->width, 320);
+  EXPECT_EQ(FirstDifference(*play, art::DrawCraft(), 30, 100, 55), "");
+  EXPECT_EQ(FirstPaletteDifference(*play), "");
 
   // The game wrote nothing beside its pictures.
   int entries = 0;
