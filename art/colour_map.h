@@ -43,7 +43,6 @@ enum class Material : std::uint8_t {
 };
 
 inline constexpr int kGlowLevels = 16;
-inline constexpr std::uint8_t kBlack = 0;
 inline constexpr std::uint8_t kWhite = 15;
 
 constexpr std::uint8_t Glow(int level) {

@@ -37,7 +37,7 @@ int SmallTextWidth(std::string_view text) {
   return text.empty() ? 0 : static_cast<int>(text.size()) * kAdvance - 1;
 }
 
-int WriteSmallText(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t index) {
+void WriteSmallText(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t index) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const SmallLetter* letter = Find(text[i]);
     if (letter == nullptr) continue;  // a blank, or a letter the pictures never use
@@ -48,7 +48,6 @@ int WriteSmallText(Canvas& canvas, int x, int y, std::string_view text, std::uin
       }
     }
   }
-  return SmallTextWidth(text);
 }
 
 }  // namespace quorvane::art

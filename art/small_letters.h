@@ -8,9 +8,10 @@
 namespace quorvane::art {
 
 // Writes capitals and blanks in a 5 x 7 letter of the pictures' own, one
-// pixel apart, its top-left at (x, y). Returns the width taken.
-int WriteSmallText(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t index);
+// pixel apart, its top-left at (x, y).
+void WriteSmallText(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t index);
 
+// The width that WriteSmallText takes.
 int SmallTextWidth(std::string_view text);
 
 }  // namespace quorvane::art
