@@ -1,6 +1,6 @@
 #include "machine/headless/headless_host.h"
 
-#include "machine/headless/exit_status.h"
+#include "machine/host_kit/run_status.h"
 #include "machine/program_end.h"
 
 namespace quorvane {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "machine/headless/script_player.h"
+#include "machine/host_kit/script_player.h"
 #include "machine/host.h"
 
 namespace quorvane {

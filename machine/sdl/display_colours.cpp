@@ -1,6 +1,6 @@
 #include "machine/sdl/display_colours.h"
 
-#include "machine/headless/png_snapshot.h"
+#include "machine/host_kit/png_snapshot.h"
 
 namespace quorvane {
 

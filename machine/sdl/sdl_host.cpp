@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "machine/program_end.h"
-#include "machine/sdl/frame_pacer.h"
+#include "machine/host_kit/frame_pacer.h"
 #include "machine/sdl/terminal_keyboard.h"
 #include "machine/sdl/window.h"
 

@@ -12,18 +12,18 @@
 #include <optional>
 #include <stdexcept>
 
-#include "machine/headless/png_snapshot.h"
+#include "machine/host_kit/png_snapshot.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
-#include "machine/sdl/screenshot_names.h"
+#include "machine/host_kit/screenshot_names.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
 namespace {
 
-constexpr double kVgaRefreshHertz = 70.086;
+constexpr double kVgaRefreshHertz = FramePacer::kFramesPerSecond;
 constexpr double kDrawSpacing = 0.75;  // of a refresh
 
 struct SdlSession {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machine/host_kit/frame_pacer.h"
+
 namespace quorvane {
 
 // How the windowed host shows the game; set from the command line.
@@ -8,7 +10,7 @@ struct WindowOptions {
   bool keepAspect = true;     // stretch 320 x 200 to 4:3 (--no-aspect: square pixels)
   bool integerScale = false;  // whole-number scale factors only
   bool fullscreen = false;
-  double framesPerSecond = 70.086;  // 0: unpaced
+  double framesPerSecond = FramePacer::kFramesPerSecond;  // 0: unpaced
 };
 
 }  // namespace quorvane

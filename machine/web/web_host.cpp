@@ -1,6 +1,6 @@
 #include "machine/web/web_host.h"
 
-#include <emscripten/emscripten.h>
+#include <chrono>
 
 #include "machine/web/page_calls.h"
 
@@ -22,7 +22,9 @@ void WebHost::EnterGraphicsMode() {
 }
 
 void WebHost::PollKeyboard(TypeAhead& typeAhead) {
-  quorvane_page_sleep(pacer_.WaitBeforeFrame(emscripten_get_now()));
+  const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+  const std::chrono::duration<double, std::milli> wait = pacer_.NextFrame(now) - now;
+  quorvane_page_sleep(wait.count());
   quorvane_page_count_frame();
   for (int key = quorvane_page_take_key(); key >= 0; key = quorvane_page_take_key()) {
     const KeyStroke stroke{static_cast<std::uint8_t>(key & 0xFF),

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "machine/host.h"
-#include "machine/web/frame_pacer.h"
+#include "machine/host_kit/frame_pacer.h"
 
 namespace quorvane {
 
@@ -24,7 +24,7 @@ class WebHost final : public Host {
   void RestoreStartupDisplay() override;
 
  private:
-  FramePacer pacer_;
+  FramePacer pacer_{kFramesPerSecond};
 };
 
 }  // namespace quorvane

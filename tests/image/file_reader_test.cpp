@@ -9,7 +9,7 @@
 
 #include "image/memory_byte_source.h"
 #include "image/picture_file.h"
-#include "tests/host/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "machine/default_palette.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
-#include "tests/host/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/machine/cell_check.h"
 #include "tests/machine/fake_host.h"
 #include "tests/machine/keys.h"

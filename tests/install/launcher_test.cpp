@@ -14,7 +14,7 @@
 #include "art/colour_map.h"
 #include "art/splash.h"
 #include "art/sprites.h"
-#include "tests/host/png_picture.h"
+#include "tests/support/png_picture.h"
 #include "tests/install/installed_tree.h"
 
 namespace quorvane::testing {

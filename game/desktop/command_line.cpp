@@ -1,0 +1,177 @@
+#include "game/desktop/command_line.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quorvane {
+namespace {
+
+constexpr int kLargestScale = 16;
+constexpr double kFastestFrameRate = 1000.0;
+
+std::optional<int> WholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > 6) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Digits with at most one decimal point, such as "70" or "70.086".
+std::optional<double> DecimalNumber(std::string_view text) {
+  if (text.empty() || text.size() > 12 || text.front() == '.' || text.back() == '.') {
+    return std::nullopt;
+  }
+  int points = 0;
+  for (char c : text) {
+    if (c == '.') {
+      ++points;
+    } else if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+  }
+  if (points > 1) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+enum class Takes { kNothing, kValue };
+
+struct Option {
+  std::string_view name;
+  Takes takes;
+  std::string_view valueName;
+  std::string_view help;
+};
+
+constexpr Option kOptions[] = {
+    {"--headless", Takes::kNothing, "", "run without a window, keys and clock from a script"},
+    {"--script", Takes::kValue, "FILE",
+     "the script of keys, clock and snapshots (watched in the window without --headless)"},
+    {"--snap-dir", Takes::kValue, "DIR", "where the script's snapshots go (default: .)"},
+    {"--trace", Takes::kValue, "FILE", "write one line of game state per frame of play"},
+    {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
+    {"--replay", Takes::kValue, "FILE",
+     "play a recorded run again, in the window or with --headless"},
+    {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
+    {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
+    {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
+    {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
+    {"--fps", Takes::kValue, "N",
+     "frames per second in the window, 0 for unpaced (default 70.086)"},
+    {"--help", Takes::kNothing, "", "show this list and end"},
+    {"--version", Takes::kNothing, "", "show the version and end"},
+};
+
+const Option* FindOption(std::string_view name) {
+  for (const Option& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+// Applies one option; the text of the fault if its value is no good.
+std::optional<std::string> Apply(std::string_view name, std::string_view value,
+                                 CommandLine& options, bool& scriptGiven) {
+  const auto scriptFrom = [&](std::string_view file) -> std::optional<std::string> {
+    if (scriptGiven) return std::string("--script and --replay name one script between them");
+    scriptGiven = true;
+    options.scriptFile = std::string(file);
+    return std::nullopt;
+  };
+  if (name == "--headless") {
+    options.headless = true;
+  } else if (name == "--script" || name == "--replay") {
+    return scriptFrom(value);
+  } else if (name == "--snap-dir") {
+    options.snapDirectory = std::string(value);
+  } else if (name == "--trace") {
+    options.traceFile = std::string(value);
+  } else if (name == "--record") {
+    options.recordFile = std::string(value);
+  } else if (name == "--scale") {
+    const auto scale = WholeNumber(value);
+    if (!scale || *scale < 1 || *scale > kLargestScale) {
+      return "--scale needs a whole number from 1 to " + std::to_string(kLargestScale);
+    }
+    options.window.scale = *scale;
+  } else if (name == "--no-aspect") {
+    options.window.keepAspect = false;
+  } else if (name == "--integer") {
+    options.window.integerScale = true;
+  } else if (name == "--fullscreen") {
+    options.window.fullscreen = true;
+  } else if (name == "--fps") {
+    const auto rate = DecimalNumber(value);
+    if (!rate || *rate > kFastestFrameRate) {
+      return std::string("--fps needs a number from 0 (unpaced) to 1000");
+    }
+    options.window.framesPerSecond = *rate;
+  } else if (name == "--help") {
+    options.showHelp = true;
+  } else if (name == "--version") {
+    options.showVersion = true;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+  ParsedCommandLine parsed;
+  bool scriptGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    const Option* option = FindOption(name);
+    if (option == nullptr) {
+      parsed.error = (argument.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
+                     std::string(argument) + "'";
+      return parsed;
+    }
+    std::string_view value;
+    if (option->takes == Takes::kValue) {
+      if (equals != std::string_view::npos) {
+        value = argument.substr(equals + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      } else {
+        parsed.error = std::string(name) + " needs " + std::string(option->valueName);
+        return parsed;
+      }
+      if (value.empty()) {
+        parsed.error = std::string(name) + " needs " + std::string(option->valueName);
+        return parsed;
+      }
+    } else if (equals != std::string_view::npos) {
+      parsed.error = std::string(name) + " takes no value";
+      return parsed;
+    }
+    if (auto fault = Apply(name, value, parsed.options, scriptGiven)) {
+      parsed.error = std::move(fault);
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+std::string HelpText() {
+  std::string text =
+      "Usage: quorvane [OPTION]...\n"
+      "Plays the game in a window; the pictures are read from the current folder.\n\n";
+  for (const Option& option : kOptions) {
+    std::string left = "  " + std::string(option.name);
+    if (option.takes == Takes::kValue) left += " " + std::string(option.valueName);
+    left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+    text += left + std::string(option.help) + "\n";
+  }
+  text +=
+      "\nExit status: 0 when the program ends; 2 for a refused command line or script;\n"
+      "3 when a script ends while the program waits for a key; 4 when a snapshot\n"
+      "cannot be written.\n";
+  return text;
+}
+
+}  // namespace quorvane

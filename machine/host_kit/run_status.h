@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quorvane {
+
+// Exit statuses with which a scripted run stops on its own; the program itself
+// always ends with 0.
+inline constexpr int kScriptEndedStatus = 3;     // the script ran out while the program waits
+inline constexpr int kSnapshotFailedStatus = 4;  // a snapshot file could not be written
+
+}  // namespace quorvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "machine/host_kit/script.h"
+#include "machine/screen.h"
+#include "machine/type_ahead.h"
+
+namespace quorvane {
+
+// Plays a script to a host. The script starts at the machine's first request
+// (a keyboard poll or a clock reading) and runs to its first wait; after that
+// it goes on only at keyboard polls: before each poll it runs on until it
+// reaches a wait or its end. A wait of N lets N polls happen, the first of them
+// the poll at which it is reached. Keys that the script queues reach the
+// type-ahead at the next poll.
+class ScriptPlayer {
+ public:
+  // Snapshots go to snapDirectory/NAME.png; problems are told on diagnostics.
+  ScriptPlayer(std::vector<ScriptCommand> commands, std::string snapDirectory,
+               std::ostream& diagnostics);
+
+  struct PollOutcome {
+    int keysDropped = 0;      // keys that found the type-ahead full
+    bool scriptOver = false;  // the script has ended and no key waits: none will ever come
+  };
+
+  // One keyboard poll. A snapshot that cannot be written stops the run.
+  PollOutcome Poll(const Screen& screen, TypeAhead& typeAhead);
+
+  // The next queued reading, else the clock, which then steps on.
+  TimeOfDay ReadTimeOfDay(const Screen& screen);
+
+ private:
+  void GoOn(const Screen& screen);
+  void Run(const Screen& screen, const ScriptCommand& command);
+  void TakeSnapshot(const Screen& screen, const std::string& name);
+
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+  bool started_ = false;
+  int pollsToLet_ = 0;  // polls still to happen before the script goes on
+  std::vector<KeyStroke> keysForNextPoll_;
+  std::deque<TimeOfDay> readings_;
+  int clock_ = 0;  // hundredths since midnight
+  int clockStep_ = 0;
+  std::string snapDirectory_;
+  std::ostream& diagnostics_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,62 @@
+#include "game/desktop/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvane {
+namespace {
+
+TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
+  const ParsedCommandLine parsed = ParseCommandLine({});
+  ASSERT_FALSE(parsed.error.has_value());
+  EXPECT_FALSE(parsed.options.headless);
+  EXPECT_EQ(parsed.options.scriptFile, "");
+  EXPECT_EQ(parsed.options.snapDirectory, ".");
+  EXPECT_EQ(parsed.options.window.scale, 3);
+  EXPECT_TRUE(parsed.options.window.keepAspect);
+  EXPECT_FALSE(parsed.options.window.integerScale);
+  EXPECT_FALSE(parsed.options.window.fullscreen);
+}
+
+TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
+  const ParsedCommandLine parsed = ParseCommandLine(
+      {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
+       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5"});
+  ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
+  const CommandLine& options = parsed.options;
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.scriptFile, "run.script");
+  EXPECT_EQ(options.snapDirectory, "shots");
+  EXPECT_EQ(options.traceFile, "t.jsonl");
+  EXPECT_EQ(options.recordFile, "r.script");
+  EXPECT_EQ(options.window.scale, 5);
+  EXPECT_FALSE(options.window.keepAspect);
+  EXPECT_TRUE(options.window.integerScale);
+  EXPECT_TRUE(options.window.fullscreen);
+  EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
+  EXPECT_FALSE(options.showHelp);
+}
+
+TEST(CommandLine, NumbersAtTheEdgesOfTheirRanges) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"--scale", "1"}, true},  {{"--scale", "16"}, true},  {{"--scale", "17"}, false},
+      {{"--scale", "0"}, false}, {{"--scale", "-2"}, false}, {{"--scale", "2.5"}, false},
+      {{"--fps", "0"}, true},    {{"--fps", "1000"}, true},  {{"--fps", "1000.5"}, false},
+      {{"--fps", "70."}, false}, {{"--fps", ".5"}, false},   {{"--fps", "1.2.3"}, false},
+      {{"--fps", "-1"}, false},  {{"--snap-dir="}, false},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(!parsed.error.has_value(), c.accepted)
+        << c.arguments[0] << " " << (c.arguments.size() > 1 ? c.arguments[1] : "");
+  }
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,78 @@
+#include "machine/host_kit/png_snapshot.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+
+#include "tests/support/png_picture.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorvane {
+namespace {
+
+TEST(PngSnapshot, SixBitComponentsWidenToEightBitsRounded) {
+  struct Case {
+    std::uint8_t sixBits, eightBits;
+  };
+  // v x 255 / 63: 1 -> 4.05, 31 -> 125.48, 32 -> 129.52, 62 -> 250.95.
+  constexpr Case kCases[] = {{0, 0},    {1, 4},    {21, 85},  {31, 125},
+                             {32, 130}, {42, 170}, {62, 251}, {63, 255}};
+  for (const Case& c : kCases) EXPECT_EQ(EightBitComponent(c.sixBits), c.eightBits) << +c.sixBits;
+}
+
+Screen PatternedScreen() {
+  Screen screen;
+  EnterGraphicsMode(screen);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) screen.memory[y * kScreenWidth + x] = (x + 3 * y) & 0xFF;
+  }
+  for (int offset = kVisibleBytes; offset < kScreenMemoryBytes; ++offset)
+    screen.memory[offset] = 77;
+  screen.palette[0] = {0, 63, 1};
+  screen.palette[1] = {21, 42, 31};
+  screen.palette[2] = {32, 0, 63};
+  screen.palette[255] = {63, 62, 0};
+  return screen;
+}
+
+TEST(PngSnapshot, HoldsTheIndicesOfTheVisibleScreenAndTheWholePalette) {
+  testing::TempFolder folder;
+  const Screen screen = PatternedScreen();
+  std::string failure;
+  ASSERT_TRUE(WritePngSnapshot(screen, folder.File("shot.png"), failure)) << failure;
+  EXPECT_FALSE(std::filesystem::exists(folder.File("shot.png.tmp")));
+
+  const auto picture = testing::ReadPng(folder.File("shot.png"));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->width, 320);
+  EXPECT_EQ(picture->height, 200);
+  EXPECT_EQ(picture->bitDepth, 8);
+  EXPECT_EQ(picture->colourType, PNG_COLOR_TYPE_PALETTE);
+
+  ASSERT_EQ(picture->palette.size(), 256u);
+  using Colour = std::array<std::uint8_t, 3>;
+  EXPECT_EQ(picture->palette[0], (Colour{0, 255, 4}));
+  EXPECT_EQ(picture->palette[1], (Colour{85, 170, 125}));
+  EXPECT_EQ(picture->palette[2], (Colour{130, 0, 255}));
+  EXPECT_EQ(picture->palette[15], (Colour{255, 255, 255}));  // the default palette's white
+  EXPECT_EQ(picture->palette[255], (Colour{255, 251, 0}));
+
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      ASSERT_EQ(picture->At(x, y), (x + 3 * y) & 0xFF)
+          << "first difference at (" << x << ", " << y << ")";
+    }
+  }
+}
+
+TEST(PngSnapshot, AFolderThatDoesNotExistIsReportedAndNothingIsLeft) {
+  testing::TempFolder folder;
+  std::string failure;
+  EXPECT_FALSE(WritePngSnapshot(PatternedScreen(), folder.File("missing/shot.png"), failure));
+  EXPECT_NE(failure.find("missing/shot.png.tmp"), std::string::npos) << failure;
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,148 @@
+#include "machine/host_kit/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "machine/host_kit/key_names.h"
+#include "machine/machine.h"
+#include "machine/program_end.h"
+#include "tests/support/script_run.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ScriptRun;
+
+TEST(Recording, WritesKeysAtTheirPollsAndEveryReadingInOrder) {
+  ScriptRun live("clock 10:00:00.00\nclock-step 25\nkey a b\nwait\nwait 2\nkey enter\nwait\n");
+  std::ostringstream recorded;
+  RecordingHost recorder(live.host, recorded);
+
+  recorder.PollKeyboard(live.typeAhead);  // a and b arrive
+  live.typeAhead.Pop();                   // the program takes a; b stays waiting
+  recorder.ReadTimeOfDay();
+  recorder.ReadTimeOfDay();
+  recorder.PollKeyboard(live.typeAhead);  // nothing new: b was there before
+  recorder.PollKeyboard(live.typeAhead);
+  recorder.PollKeyboard(live.typeAhead);  // enter arrives
+  recorder.Finish();
+
+  EXPECT_EQ(recorded.str(),
+            "# A recorded run: the keys at each keyboard poll and every clock reading.\n"
+            "key a b\n"
+            "readings 10:00:00.00 10:00:00.25\n"
+            "wait 3\n"
+            "key enter\n"
+            "wait\n");
+}
+
+// A host that stands for a person at a keyboard: every poll brings none to
+// three keys, some of them with no name of their own; every reading a new time.
+class LiveKeyboard : public Host {
+ public:
+  void AttachScreen(const Screen&) override {}
+  void WriteStartupText(std::string_view) override {}
+  void EnterGraphicsMode() override {}
+  void PollKeyboard(TypeAhead& typeAhead) override {
+    for (int keys = Next() % 4; keys > 0; --keys) {
+      const std::uint32_t roll = Next();
+      KeyStroke key{static_cast<std::uint8_t>(roll), static_cast<std::uint8_t>(roll >> 8)};
+      if (roll % 5 == 0) key = *KeyFromName(roll % 2 ? "a" : "ctrl+break");
+      typeAhead.Push(key);  // a full type-ahead drops the key, as a keyboard does
+    }
+  }
+  void AwaitKeyboard() override {}
+  TimeOfDay ReadTimeOfDay() override {
+    const int hundredths = static_cast<int>(Next() % 8640000);
+    const int seconds = hundredths / 100;
+    return {seconds / 3600, seconds / 60 % 60, seconds % 60, hundredths % 100};
+  }
+  void Beep() override {}
+  void Pause(int) override {}
+  void RestoreStartupDisplay() override {}
+
+ private:
+  std::uint32_t Next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return state_ >> 8;
+  }
+  std::uint32_t state_ = 2026;
+};
+
+// A small program against the machine: one key taken per poll, clock readings
+// at irregular places, and the screen marked by both.
+std::vector<std::string> RunProgramOfPolls(Machine& machine, int polls) {
+  std::vector<std::string> trace;
+  for (int poll = 0; poll < polls; ++poll) {
+    std::string line = std::to_string(SecondsSinceMidnight(machine.host.ReadTimeOfDay()));
+    machine.host.PollKeyboard(machine.typeAhead);
+    const auto key = machine.typeAhead.Pop();
+    if (key) {
+      line += " " + NameOfKey(*key);
+      if (key->character % 3 == 0) {
+        line += " " + std::to_string(SecondsSinceMidnight(machine.host.ReadTimeOfDay()));
+      }
+      machine.screen.memory[(key->character * 256 + key->scanCode) % kVisibleBytes] ^= poll & 0xFF;
+    }
+    trace.push_back(line);
+  }
+  return trace;
+}
+
+TEST(Recording, AReplayOfARecordedRunRepeatsItExactly) {
+  constexpr int kPolls = 400;
+  LiveKeyboard live;
+  std::ostringstream recorded;
+  std::vector<std::string> liveTrace;
+  Screen liveScreen;
+  {
+    RecordingHost recorder(live, recorded);
+    Machine machine(recorder);
+    liveTrace = RunProgramOfPolls(machine, kPolls);
+    liveScreen = machine.screen;
+  }
+
+  ScriptRun replay(recorded.str());
+  Machine machine(replay.host);
+  const std::vector<std::string> replayTrace = RunProgramOfPolls(machine, kPolls);
+  ASSERT_EQ(replayTrace.size(), liveTrace.size());
+  for (std::size_t i = 0; i < liveTrace.size(); ++i) {
+    ASSERT_EQ(replayTrace[i], liveTrace[i]) << "first difference at poll " << i + 1;
+  }
+  EXPECT_EQ(machine.screen.memory, liveScreen.memory);
+  // The replay has used up the recording: one more poll finds the script ended.
+  EXPECT_THROW(RunProgramOfPolls(machine, 1 + static_cast<int>(machine.typeAhead.Size())),
+               ProgramEnd);
+}
+
+TEST(Recording, ARunThatEndsWithItsScriptEndsAtTheSamePollWhenReplayed) {
+  auto pollsUntilTheEnd = [](Host& host) {
+    Machine machine(host);
+    int polls = 0;
+    try {
+      for (;;) {
+        RunProgramOfPolls(machine, 1);
+        ++polls;
+      }
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, 3);
+    }
+    return polls;
+  };
+  ScriptRun live("key a\nwait 3\nkey b c\nwait\n");
+  std::ostringstream recorded;
+  int livePolls = 0;
+  {
+    RecordingHost recorder(live.host, recorded);
+    livePolls = pollsUntilTheEnd(recorder);
+  }
+  EXPECT_EQ(livePolls, 5);  // a, two empty polls, b (c arrives with it), c
+  ScriptRun replay(recorded.str());
+  EXPECT_EQ(pollsUntilTheEnd(replay.host), livePolls) << recorded.str();
+}
+
+}  // namespace
+}  // namespace quorvane

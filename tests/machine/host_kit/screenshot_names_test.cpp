@@ -1,0 +1,20 @@
+#include "machine/host_kit/screenshot_names.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace quorvane {
+
+TEST(ScreenshotNames, CountFromOneAndSkipFilesThatExist) {
+  std::set<std::string> files{"quorvane-0001.png", "quorvane-0003.png"};
+  ScreenshotNames names([&files](const std::string& name) { return files.count(name) > 0; });
+  EXPECT_EQ(names.Next(), "quorvane-0002.png");
+  // A file that appears meanwhile below the count is not gone back to.
+  files.insert("quorvane-0002.png");
+  files.erase("quorvane-0001.png");
+  EXPECT_EQ(names.Next(), "quorvane-0004.png");
+  EXPECT_EQ(names.Next(), "quorvane-0005.png");
+}
+
+}  // namespace quorvane
