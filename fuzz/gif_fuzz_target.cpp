@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuzz/quiet_host.h"
 #include "image/lzw_state.h"
 #include "image/memory_byte_source.h"
 #include "image/show_gif.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
+#include "tests/support/quiet_host.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void Load(quorvane::Machine& machine, const std::uint8_t* data, std::size_t size
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quorvane::QuietHost host;
+  quorvane::testing::QuietHost host;
   // The first load of a run, from the start-up text screen.
   quorvane::Machine first(host);
   Load(first, data, size);

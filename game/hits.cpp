@@ -4,6 +4,7 @@
 #include "game/shots.h"
 #include "game/wrapping_add.h"
 #include "machine/chance.h"
+#include "machine/pause.h"
 #include "machine/sprite.h"
 
 namespace quorvane {
@@ -51,7 +52,7 @@ void PlayExplosion(Machine& machine, GameState& state, int slot) {
   for (int image = 0; image < kExplosionImages; ++image) {
     const int x = bomb.x + WholePart(NextRandom(machine), kScatterColumns) - kScatterLead;
     const int y = bomb.y + WholePart(NextRandom(machine), kScatterRows) - kScatterLead;
-    machine.host.Pause(kPauseMicroseconds);
+    Pause(machine, kPauseMicroseconds);
     // An image reaching over the left or top edge of the screen is clipped there.
     XorSpriteClipped(machine.screen, state.bangSprite, x, y);
   }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "machine/clock.h"
+#include "machine/key_stroke.h"
 #include "machine/screen.h"
-#include "machine/type_ahead.h"
 
 namespace quorvane {
 
-// Everything the machine needs from the platform it runs on. Two bindings sit
-// behind it, one with a window and one headless (driven by a script); game
-// code never sees either, only the machine operations built on this.
+// Everything the machine needs from the platform it runs on: the window, the
+// headless host (driven by a script) and the browser page each implement it.
+// Hosts hand over data and carry out requests; the machine's rules (what the
+// type-ahead keeps, when a beep sounds) live in the machine. Game code never
+// sees a host, only the machine operations built on this.
 class Host {
  public:
   virtual ~Host() = default;
@@ -26,10 +29,17 @@ class Host {
   // The display has switched to the graphics mode (the first picture load).
   virtual void EnterGraphicsMode() = 0;
 
-  // One keyboard poll: keys that have arrived go into the type-ahead, oldest
-  // first, and the screen is brought up to date. PollKey makes exactly one
-  // poll per call, so during play each poll is one frame.
-  virtual void PollKeyboard(TypeAhead& typeAhead) = 0;
+  // One keyboard poll: the screen is brought up to date and the keys that have
+  // arrived since the last poll are handed over, oldest first, for the machine
+  // to put into the type-ahead. keysWaiting tells whether keys from earlier
+  // polls still wait there. PollKey makes exactly one poll per call, so during
+  // play each poll is one frame.
+  virtual std::vector<KeyStroke> PollKeyboard(bool keysWaiting) = 0;
+
+  // The last `count` keys of the latest poll found the type-ahead full and were
+  // dropped; the machine has beeped for each. Hosts that report or record a
+  // run take note.
+  virtual void KeysDropped(int /*count*/) {}
 
   // The program waits for a key and none is waiting: sleep until input may
   // have arrived. The next PollKeyboard collects it.

@@ -2,16 +2,26 @@
 
 namespace quorvane {
 
+void PollKeyboard(Machine& machine) {
+  int dropped = 0;
+  for (const KeyStroke key : machine.host.PollKeyboard(!machine.typeAhead.Empty())) {
+    if (machine.typeAhead.Push(key)) continue;
+    machine.host.Beep();
+    ++dropped;
+  }
+  if (dropped > 0) machine.host.KeysDropped(dropped);
+}
+
 KeyStroke WaitForKeyStroke(Machine& machine) {
   for (;;) {
-    machine.host.PollKeyboard(machine.typeAhead);
+    PollKeyboard(machine);
     if (const auto key = machine.typeAhead.Pop()) return *key;
     machine.host.AwaitKeyboard();
   }
 }
 
 std::string PollKey(Machine& machine) {
-  machine.host.PollKeyboard(machine.typeAhead);
+  PollKeyboard(machine);
   while (const auto key = machine.typeAhead.Pop()) {
     if (*key != kCtrlBreak) return KeyText(*key);
   }

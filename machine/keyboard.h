@@ -7,6 +7,10 @@
 
 namespace quorvane {
 
+// One keyboard poll: the keys that arrived go into the type-ahead, oldest
+// first; each key that finds it full is dropped with a beep.
+void PollKeyboard(Machine& machine);
+
 // Polls until a key comes, sleeping between polls; Ctrl+Break included.
 KeyStroke WaitForKeyStroke(Machine& machine);
 

@@ -5,6 +5,7 @@
 #include "machine/console_output.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
+#include "machine/pause.h"
 
 namespace quorvane {
 namespace {
@@ -18,8 +19,8 @@ constexpr int kPauseBeforeKeyWait = 500000;  // microseconds
 // one poll and discarded with those already waiting.
 [[noreturn]] void AwaitKeyAndEnd(Machine& machine) {
   WriteCharacters(machine, "Hit any key to return to system");
-  machine.host.Pause(kPauseBeforeKeyWait);
-  machine.host.PollKeyboard(machine.typeAhead);
+  Pause(machine, kPauseBeforeKeyWait);
+  PollKeyboard(machine);
   machine.typeAhead.Clear();
   WaitForKey(machine);
   NewLine(machine);

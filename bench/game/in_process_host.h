@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "machine/host.h"
 #include "machine/key_stroke.h"
@@ -25,8 +26,9 @@ class InProcessHost : public Host {
   void AttachScreen(const Screen&) override {}
   void WriteStartupText(std::string_view) override {}
   void EnterGraphicsMode() override {}
-  void PollKeyboard(TypeAhead& typeAhead) override {
-    if (auto key = nextKey_()) typeAhead.Push(*key);
+  std::vector<KeyStroke> PollKeyboard(bool /*keysWaiting*/) override {
+    if (auto key = nextKey_()) return {*key};
+    return {};
   }
   void AwaitKeyboard() override {}
   TimeOfDay ReadTimeOfDay() override {

@@ -14,18 +14,17 @@ void HeadlessHost::WriteStartupText(std::string_view text) {
   startupText_.flush();
 }
 
-void HeadlessHost::PollKeyboard(TypeAhead& typeAhead) {
-  const ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_, typeAhead);
-  for (int key = 0; key < outcome.keysDropped; ++key) Beep();
-  // A script that queues more than the type-ahead holds loses keys, as a fast
-  // typist would; say so, since the run then goes on differently than written.
-  if (outcome.keysDropped > 0) {
-    diagnostics_ << "type-ahead full: " << outcome.keysDropped << " key(s) dropped\n";
-  }
-  if (outcome.scriptOver) {
+std::vector<KeyStroke> HeadlessHost::PollKeyboard(bool keysWaiting) {
+  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
+  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) {
     diagnostics_ << "script ended while the program waits for a key\n";
     throw ProgramEnd{kScriptEndedStatus};
   }
+  return std::move(outcome.keys);
+}
+
+void HeadlessHost::KeysDropped(int count) {
+  diagnostics_ << "type-ahead full: " << count << " key(s) dropped\n";
 }
 
 TimeOfDay HeadlessHost::ReadTimeOfDay() {

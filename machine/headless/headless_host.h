@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "machine/host_kit/script_player.h"
 #include "machine/host.h"
+#include "machine/host_kit/script_player.h"
 
 namespace quorvane {
 
@@ -18,7 +18,10 @@ class HeadlessHost : public Host {
   void WriteStartupText(std::string_view text) override;
   void EnterGraphicsMode() override {}
   // Stops the run with its own status once the script has ended and no key waits.
-  void PollKeyboard(TypeAhead& typeAhead) override;
+  std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
+  // A script that queues more than the type-ahead holds loses keys, as a fast
+  // typist would; the run says so, since it then goes on differently than written.
+  void KeysDropped(int count) override;
   void AwaitKeyboard() override {}
   TimeOfDay ReadTimeOfDay() override;
   void Beep() override {}

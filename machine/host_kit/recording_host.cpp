@@ -1,5 +1,7 @@
 #include "machine/host_kit/recording_host.h"
 
+#include <algorithm>
+
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/key_names.h"
 
@@ -14,15 +16,19 @@ RecordingHost::RecordingHost(Host& inner, std::ostream& script) : inner_(inner),
   script_ << "# A recorded run: the keys at each keyboard poll and every clock reading.\n";
 }
 
-void RecordingHost::PollKeyboard(TypeAhead& typeAhead) {
-  const std::size_t waiting = typeAhead.Size();
-  inner_.PollKeyboard(typeAhead);
+std::vector<KeyStroke> RecordingHost::PollKeyboard(bool keysWaiting) {
+  std::vector<KeyStroke> keys = inner_.PollKeyboard(keysWaiting);
   Write(current_);
-  current_ = Stretch{true, {}, {}};
-  // The keys that arrived are the ones behind those that were already waiting.
-  TypeAhead arrived = typeAhead;
-  for (std::size_t i = 0; i < waiting; ++i) arrived.Pop();
-  while (auto key = arrived.Pop()) current_.keys.push_back(*key);
+  current_ = Stretch{true, keys, {}};
+  return keys;
+}
+
+void RecordingHost::KeysDropped(int count) {
+  // The type-ahead takes a poll's keys in order until it is full, so the
+  // dropped ones are always the last.
+  const auto kept = current_.keys.size() - std::min<std::size_t>(current_.keys.size(), count);
+  current_.keys.resize(kept);
+  inner_.KeysDropped(count);
 }
 
 TimeOfDay RecordingHost::ReadTimeOfDay() {

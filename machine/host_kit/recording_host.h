@@ -24,7 +24,9 @@ class RecordingHost : public Host {
   void AttachScreen(const Screen& screen) override { inner_.AttachScreen(screen); }
   void WriteStartupText(std::string_view text) override { inner_.WriteStartupText(text); }
   void EnterGraphicsMode() override { inner_.EnterGraphicsMode(); }
-  void PollKeyboard(TypeAhead& typeAhead) override;
+  std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
+  // The dropped keys never reached the type-ahead: they are not part of the run.
+  void KeysDropped(int count) override;
   void AwaitKeyboard() override { inner_.AwaitKeyboard(); }
   TimeOfDay ReadTimeOfDay() override;
   void Beep() override { inner_.Beep(); }

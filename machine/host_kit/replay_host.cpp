@@ -7,22 +7,18 @@ void ReplayHost::AttachScreen(const Screen& screen) {
   inner_.AttachScreen(screen);
 }
 
-void ReplayHost::PollKeyboard(TypeAhead& typeAhead) {
-  if (scriptOver_) {
-    inner_.PollKeyboard(typeAhead);
-    return;
-  }
-  // The inner host still paces the poll, shows the screen and notices a
-  // closed window; what was typed into it is not part of the run.
-  TypeAhead typed;
-  inner_.PollKeyboard(typed);
-  const ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_, typeAhead);
-  for (int dropped = outcome.keysDropped; dropped > 0; --dropped) inner_.Beep();
-  if (outcome.scriptOver) {
+std::vector<KeyStroke> ReplayHost::PollKeyboard(bool keysWaiting) {
+  // The inner host paces the poll, shows the screen and notices a closed
+  // window; while the script plays, what was typed into it is not part of the run.
+  std::vector<KeyStroke> typed = inner_.PollKeyboard(keysWaiting);
+  if (scriptOver_) return typed;
+  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
+  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) {
     // From this poll on the window's keys count, beginning with this poll's.
     scriptOver_ = true;
-    while (const auto key = typed.Pop()) typeAhead.Push(*key);
+    return typed;
   }
+  return std::move(outcome.keys);
 }
 
 void ReplayHost::AwaitKeyboard() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "machine/host_kit/script_player.h"
 #include "machine/host.h"
+#include "machine/host_kit/script_player.h"
 
 namespace quorvane {
 
@@ -17,7 +17,8 @@ class ReplayHost : public Host {
   void AttachScreen(const Screen& screen) override;
   void WriteStartupText(std::string_view text) override { inner_.WriteStartupText(text); }
   void EnterGraphicsMode() override { inner_.EnterGraphicsMode(); }
-  void PollKeyboard(TypeAhead& typeAhead) override;
+  std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
+  void KeysDropped(int count) override { inner_.KeysDropped(count); }
   void AwaitKeyboard() override;
   TimeOfDay ReadTimeOfDay() override;
   void Beep() override { inner_.Beep(); }

@@ -1,8 +1,8 @@
 #include "machine/host_kit/script_player.h"
 
 #include "machine/host_kit/clock_text.h"
-#include "machine/host_kit/run_status.h"
 #include "machine/host_kit/png_snapshot.h"
+#include "machine/host_kit/run_status.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
@@ -13,17 +13,14 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string snap
       snapDirectory_(std::move(snapDirectory)),
       diagnostics_(diagnostics) {}
 
-ScriptPlayer::PollOutcome ScriptPlayer::Poll(const Screen& screen, TypeAhead& typeAhead) {
+ScriptPlayer::PollOutcome ScriptPlayer::Poll(const Screen& screen) {
   GoOn(screen);
   PollOutcome outcome;
-  for (KeyStroke key : keysForNextPoll_) {
-    if (!typeAhead.Push(key)) ++outcome.keysDropped;
-  }
-  keysForNextPoll_.clear();
+  outcome.keys.swap(keysForNextPoll_);
   if (pollsToLet_ > 0) {
     --pollsToLet_;
   } else {
-    outcome.scriptOver = typeAhead.Empty();  // the script has ended
+    outcome.scriptEnded = true;
   }
   return outcome;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "machine/host_kit/script.h"
+#include "machine/key_stroke.h"
 #include "machine/screen.h"
-#include "machine/type_ahead.h"
 
 namespace quorvane {
 
@@ -15,8 +15,8 @@ namespace quorvane {
 // (a keyboard poll or a clock reading) and runs to its first wait; after that
 // it goes on only at keyboard polls: before each poll it runs on until it
 // reaches a wait or its end. A wait of N lets N polls happen, the first of them
-// the poll at which it is reached. Keys that the script queues reach the
-// type-ahead at the next poll.
+// the poll at which it is reached. Keys that the script queues arrive at the
+// next poll.
 class ScriptPlayer {
  public:
   // Snapshots go to snapDirectory/NAME.png; problems are told on diagnostics.
@@ -24,12 +24,12 @@ class ScriptPlayer {
                std::ostream& diagnostics);
 
   struct PollOutcome {
-    int keysDropped = 0;      // keys that found the type-ahead full
-    bool scriptOver = false;  // the script has ended and no key waits: none will ever come
+    std::vector<KeyStroke> keys;  // the keys that arrive at this poll, oldest first
+    bool scriptEnded = false;     // no wait lets this poll happen: the script has ended
   };
 
   // One keyboard poll. A snapshot that cannot be written stops the run.
-  PollOutcome Poll(const Screen& screen, TypeAhead& typeAhead);
+  PollOutcome Poll(const Screen& screen);
 
   // The next queued reading, else the clock, which then steps on.
   TimeOfDay ReadTimeOfDay(const Screen& screen);

@@ -2,14 +2,13 @@
 
 namespace quorvane {
 
-bool KeyInbox::Put(KeyStroke key) {
+void KeyInbox::Put(KeyStroke key) {
   {
     const std::lock_guard lock(mutex_);
-    if (keys_.size() == TypeAhead::kCapacity) return false;
+    if (keys_.size() == kMostKeys) return;
     keys_.push_back(key);
   }
   changed_.notify_all();
-  return true;
 }
 
 void KeyInbox::RequestClose() {
@@ -20,14 +19,11 @@ void KeyInbox::RequestClose() {
   changed_.notify_all();
 }
 
-std::size_t KeyInbox::MoveInto(TypeAhead& typeAhead) {
+std::vector<KeyStroke> KeyInbox::TakeAll() {
   const std::lock_guard lock(mutex_);
-  std::size_t refused = 0;
-  for (const KeyStroke key : keys_) {
-    if (!typeAhead.Push(key)) ++refused;
-  }
+  std::vector<KeyStroke> keys(keys_.begin(), keys_.end());
   keys_.clear();
-  return refused;
+  return keys;
 }
 
 bool KeyInbox::CloseRequested() const {

@@ -6,23 +6,25 @@
 #include <deque>
 #include <mutex>
 
+#include <vector>
+
 #include "machine/key_stroke.h"
-#include "machine/type_ahead.h"
 
 namespace quorvane {
 
-// Keys on their way from the window's thread to the program's type-ahead,
-// and the window's close request. The inbox holds no more keys than the
-// type-ahead can: a key that would not fit even into an empty one is refused.
+// Keys on their way from the window's thread to the program, and the window's
+// close request. What the type-ahead keeps is the machine's business; the inbox
+// only bounds its own memory, far above what anyone types between two polls.
 class KeyInbox {
  public:
-  // False when the key is refused.
-  bool Put(KeyStroke key);
+  static constexpr std::size_t kMostKeys = 256;
+
+  // Past kMostKeys waiting keys a key is lost.
+  void Put(KeyStroke key);
   void RequestClose();
 
-  // Moves the keys that have arrived into the type-ahead, oldest first, and
-  // returns how many of them found it full and were dropped.
-  std::size_t MoveInto(TypeAhead& typeAhead);
+  // The keys that have arrived, oldest first; the inbox is empty afterwards.
+  std::vector<KeyStroke> TakeAll();
 
   bool CloseRequested() const;
 

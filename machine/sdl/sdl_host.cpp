@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "machine/program_end.h"
 #include "machine/host_kit/frame_pacer.h"
+#include "machine/program_end.h"
 #include "machine/sdl/terminal_keyboard.h"
 #include "machine/sdl/window.h"
 
@@ -42,17 +42,13 @@ class SdlHost final : public Host {
     }
   }
 
-  void PollKeyboard(TypeAhead& typeAhead) override {
-    if (!window_) {
-      for (const KeyStroke key : terminal_.Read()) {
-        if (!typeAhead.Push(key)) Beep();
-      }
-      return;
-    }
+  std::vector<KeyStroke> PollKeyboard(bool /*keysWaiting*/) override {
+    if (!window_) return terminal_.Read();
     window_->Show(*screen_);
     std::this_thread::sleep_until(pacer_.NextFrame(FramePacer::Clock::now()));
-    if (window_->Keys().MoveInto(typeAhead) > 0) window_->Beep();
+    std::vector<KeyStroke> keys = window_->Keys().TakeAll();
     EndIfClosed();
+    return keys;
   }
 
   void AwaitKeyboard() override {

@@ -13,11 +13,11 @@
 #include <stdexcept>
 
 #include "machine/host_kit/png_snapshot.h"
+#include "machine/host_kit/screenshot_names.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
-#include "machine/host_kit/screenshot_names.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
@@ -75,9 +75,7 @@ class Window::Thread final : public KeySink {
   std::string Open();
   void Run();
 
-  void Stroke(KeyStroke stroke) override {
-    if (!owner_.keys_.Put(stroke)) beeper_.Beep();
-  }
+  void Stroke(KeyStroke stroke) override { owner_.keys_.Put(stroke); }
   void ToggleFullscreen() override;
   // Saves the picture the window shows as an indexed PNG in the current folder.
   void PrintScreen() override;

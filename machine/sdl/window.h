@@ -16,8 +16,9 @@ namespace quorvane {
 // events, the drawing and the sound. So presenting in step with the
 // monitor's refresh never holds the program up, and the window keeps
 // answering (resizes, key repeat, the close button) while the program
-// computes. The program's thread hands over pictures and takes keys, and
-// never calls SDL itself.
+// computes. The program's thread hands over pictures and takes keys; its one
+// call into SDL is SDL_PushEvent, which SDL allows from any thread, to wake
+// the window's thread.
 class Window {
  public:
   // Opens the window and waits until it shows; throws std::runtime_error with

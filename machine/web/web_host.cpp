@@ -21,16 +21,16 @@ void WebHost::EnterGraphicsMode() {
   quorvane_page_enter_graphics();
 }
 
-void WebHost::PollKeyboard(TypeAhead& typeAhead) {
+std::vector<KeyStroke> WebHost::PollKeyboard(bool /*keysWaiting*/) {
   const FramePacer::Clock::time_point now = FramePacer::Clock::now();
   const std::chrono::duration<double, std::milli> wait = pacer_.NextFrame(now) - now;
   quorvane_page_sleep(wait.count());
   quorvane_page_count_frame();
+  std::vector<KeyStroke> keys;
   for (int key = quorvane_page_take_key(); key >= 0; key = quorvane_page_take_key()) {
-    const KeyStroke stroke{static_cast<std::uint8_t>(key & 0xFF),
-                           static_cast<std::uint8_t>(key >> 8)};
-    if (!typeAhead.Push(stroke)) Beep();
+    keys.push_back({static_cast<std::uint8_t>(key & 0xFF), static_cast<std::uint8_t>(key >> 8)});
   }
+  return keys;
 }
 
 void WebHost::AwaitKeyboard() {

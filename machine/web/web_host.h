@@ -16,7 +16,7 @@ class WebHost final : public Host {
   void AttachScreen(const Screen& screen) override;
   void WriteStartupText(std::string_view text) override;
   void EnterGraphicsMode() override;
-  void PollKeyboard(TypeAhead& typeAhead) override;
+  std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
   void AwaitKeyboard() override;
   TimeOfDay ReadTimeOfDay() override;
   void Beep() override;

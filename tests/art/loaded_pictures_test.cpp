@@ -12,26 +12,11 @@
 #include "art/sprites.h"
 #include "image/load_gif.h"
 #include "machine/graphics.h"
-#include "machine/host.h"
 #include "machine/machine.h"
+#include "tests/support/fake_host.h"
 
 namespace quorvane {
 namespace {
-
-// A host that shows nothing; a key wait would mean the load stopped the game.
-class SilentHost : public Host {
- public:
-  void AttachScreen(const Screen&) override {}
-  void WriteStartupText(std::string_view text) override { startupText += text; }
-  void EnterGraphicsMode() override {}
-  void PollKeyboard(TypeAhead&) override {}
-  void AwaitKeyboard() override { throw std::logic_error("the load waits for a key"); }
-  TimeOfDay ReadTimeOfDay() override { return {}; }
-  void Beep() override {}
-  void Pause(int) override {}
-  void RestoreStartupDisplay() override {}
-  std::string startupText;
-};
 
 std::string PathOf(const char* name) {
   return std::string(QUORVANE_PICTURE_DIR) + "/" + name;
@@ -58,7 +43,7 @@ class LoadedPictureTest : public ::testing::Test {
     ASSERT_NO_THROW(LoadGif(machine, PathOf(name))) << name << ": " << host.startupText;
     ASSERT_TRUE(machine.screen.graphicsMode);
   }
-  SilentHost host;
+  testing::FakeHost host;  // no keys: a key wait would mean the load stopped the game
   Machine machine{host};
 };
 

@@ -279,7 +279,7 @@ TEST_F(FrameLoopTest, TheQFrameStillRunsWholeAndLeavesTheNextKeyWaiting) {
   EXPECT_EQ(recorder.Frame(1).frameKey, "q");
   EXPECT_EQ(recorder.Frame(1).shots[0].x, 155);
   EXPECT_EQ(recorder.Frame(1).playerY, 100);
-  EXPECT_EQ(host.polls.size(), 1u) << "the a is still to come";
+  EXPECT_EQ(host.PollsLeft(), 1u) << "the a is still to come";
 }
 
 }  // namespace

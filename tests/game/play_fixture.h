@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "fake_host.h"
 #include "game/game_state.h"
 #include "machine/graphics.h"
 #include "machine/machine.h"
 #include "machine/sprite.h"
 #include "tests/machine/screen_match.h"
+#include "tests/support/fake_host.h"
 
 namespace quorvane::testing {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
 #include "image/load_gif.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
 #include "tests/machine/screen_match.h"
+#include "tests/support/fake_host.h"
 #include "tools/gif_writer/gif_encoder.h"
 
 namespace quorvane {

@@ -13,7 +13,7 @@
 #include "tests/image/giflib_picture.h"
 #include "tests/image/oracle_screen.h"
 #include "tests/image/screen_match.h"
-#include "tests/machine/fake_host.h"
+#include "tests/support/fake_host.h"
 #include "tools/gif_writer/gif_encoder.h"
 
 namespace quorvane::testing {

@@ -12,10 +12,10 @@
 #include "machine/default_palette.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
-#include "tests/support/temp_folder.h"
 #include "tests/machine/cell_check.h"
-#include "tests/machine/fake_host.h"
 #include "tests/machine/keys.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/temp_folder.h"
 #include "tools/gif_writer/code_stream.h"
 #include "tools/gif_writer/gif_encoder.h"
 #include "tools/gif_writer/gif_layout.h"
@@ -79,7 +79,7 @@ class LoadGifTest : public ::testing::Test {
     return false;
   }
 
-  FakeHost host;
+  testing::FakeHost host;
   Machine machine{host};
 
  private:

@@ -15,8 +15,8 @@
 #include "tests/image/oracle_screen.h"
 #include "tests/image/screen_match.h"
 #include "tests/machine/cell_check.h"
-#include "tests/machine/fake_host.h"
 #include "tests/machine/keys.h"
+#include "tests/support/fake_host.h"
 
 namespace quorvane::testing {
 namespace {

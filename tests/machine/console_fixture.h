@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "cell_check.h"
-#include "fake_host.h"
 #include "machine/graphics.h"
 #include "machine/machine.h"
+#include "tests/support/fake_host.h"
 
 namespace quorvane {
 
 // A machine on the start-up text screen, with a scripted host.
 class TextScreenTest : public ::testing::Test {
  protected:
-  FakeHost host;
+  testing::FakeHost host;
   Machine machine{host};
 };
 
@@ -27,7 +27,7 @@ class GraphicsConsoleTest : public ::testing::Test {
     EXPECT_EQ(machine.console.row, row);
     EXPECT_EQ(machine.console.column, column);
   }
-  FakeHost host;
+  testing::FakeHost host;
   Machine machine{host};
 };
 

@@ -8,25 +8,12 @@
 #include "machine/console.h"
 #include "machine/program_end.h"
 #include "machine/text_cells.h"
+#include "tests/support/quiet_host.h"
 
 namespace quorvane {
 namespace {
 
-// A host that answers every keyboard poll with an Enter key, so that a stop's
-// key wait ends at once.
-class QuietHost : public Host {
- public:
-  void AttachScreen(const Screen&) override {}
-  void WriteStartupText(std::string_view) override {}
-  void EnterGraphicsMode() override { ++graphicsEntries; }
-  void PollKeyboard(TypeAhead& typeAhead) override { typeAhead.Push({13, 0x1C}); }
-  void AwaitKeyboard() override {}
-  TimeOfDay ReadTimeOfDay() override { return {}; }
-  void Beep() override {}
-  void Pause(int) override {}
-  void RestoreStartupDisplay() override {}
-  int graphicsEntries = 0;
-};
+using testing::QuietHost;
 
 class GraphicsTest : public ::testing::Test {
  protected:

@@ -58,7 +58,7 @@ TEST_F(TextScreenTest, CtrlBreakIsTakenAndSkipped) {
 }
 
 TEST_F(TextScreenTest, WaitForKeySleepsBetweenEmptyPollsAndDropsTheKey) {
-  host.TypeNothing();
+  host.Idle();
   host.TypeAtOnce({kCtrlBreak});
   host.TypeAtOnce({keys::Char('k'), keys::Char('l')});
   WaitForKey(machine);
@@ -68,10 +68,37 @@ TEST_F(TextScreenTest, WaitForKeySleepsBetweenEmptyPollsAndDropsTheKey) {
 }
 
 TEST_F(TextScreenTest, WaitForKeyStrokeHandsOverCtrlBreak) {
-  host.TypeNothing();
+  host.Idle();
   host.Type({kCtrlBreak});
   EXPECT_EQ(WaitForKeyStroke(machine), kCtrlBreak);
   EXPECT_EQ(host.polls, 2);
+}
+
+TEST_F(TextScreenTest, KeysThatFindTheTypeAheadFullAreDroppedEachWithABeep) {
+  struct Case {
+    int waiting;   // keys already in the type-ahead
+    int arriving;  // keys that one poll brings
+    int dropped;
+  };
+  const Case cases[] = {{0, 3, 0}, {0, 15, 0}, {0, 17, 2}, {10, 5, 0}, {10, 8, 3}, {15, 1, 1}};
+  for (const Case& c : cases) {
+    testing::FakeHost host;
+    Machine machine(host);
+    std::vector<KeyStroke> keys;
+    for (int i = 0; i < c.waiting + c.arriving; ++i) keys.push_back(keys::Char('a' + i % 26));
+    for (int i = 0; i < c.waiting; ++i) machine.typeAhead.Push(keys[i]);
+    host.TypeAtOnce(std::vector<KeyStroke>(keys.begin() + c.waiting, keys.end()));
+
+    PollKeyboard(machine);
+    const std::string name = std::to_string(c.waiting) + " + " + std::to_string(c.arriving);
+    EXPECT_EQ(host.waitingAtPolls, std::vector<bool>{c.waiting > 0}) << name;
+    EXPECT_EQ(host.beeps, c.dropped) << name;
+    EXPECT_EQ(host.keysDropped, c.dropped) << name;
+    // The oldest keys stay, in order; the last ones of the poll are the dropped ones.
+    const std::size_t kept = static_cast<std::size_t>(c.waiting + c.arriving - c.dropped);
+    ASSERT_EQ(machine.typeAhead.Size(), kept) << name;
+    for (std::size_t i = 0; i < kept; ++i) EXPECT_EQ(machine.typeAhead.Pop(), keys[i]) << name;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(TextScreenTest, FatalErrorWritesItsLinesAndWaitsForAFreshKey) {
   PrintText(machine, "so far");
   machine.typeAhead.Push(keys::Char('a'));  // typed before the stop: discarded
   host.Type({keys::Char('p')});             // typed during the pause: discarded too
-  host.TypeNothing();
+  host.Idle();
   host.Type({keys::Char('b')});
 
   const int status =

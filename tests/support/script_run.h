@@ -9,17 +9,20 @@
 #include "machine/headless/headless_host.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
+#include "machine/keyboard.h"
+#include "machine/machine.h"
 
 namespace quorvane::testing {
 
-// A headless host playing a script given as text, with its streams kept for
-// inspection and the screen it shows.
+// A machine on a headless host playing a script given as text, with the
+// host's streams kept for inspection.
 struct ScriptRun {
   explicit ScriptRun(const std::string& script, const std::string& snapDirectory = ".")
       : player(Commands(script), snapDirectory, diagnostics),
-        host(player, startupText, diagnostics) {
-    host.AttachScreen(screen);
-  }
+        host(player, startupText, diagnostics) {}
+
+  // One keyboard poll as the program makes it.
+  void Poll() { PollKeyboard(machine); }
 
   static std::vector<ScriptCommand> Commands(const std::string& script) {
     ParsedScript parsed = ParseScript(script);
@@ -29,10 +32,9 @@ struct ScriptRun {
 
   std::ostringstream startupText;
   std::ostringstream diagnostics;
-  Screen screen;
-  TypeAhead typeAhead;
   ScriptPlayer player;
   HeadlessHost host;
+  Machine machine{host};
 };
 
 }  // namespace quorvane::testing

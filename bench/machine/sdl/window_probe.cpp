@@ -141,7 +141,6 @@ int main(int argc, char** argv) {
   }
 
   quorvane::Screen screen;
-  quorvane::TypeAhead typeAhead;
   const auto host = quorvane::MakeSdlHost(options);
   host->AttachScreen(screen);
   quorvane::EnterGraphicsMode(screen);
@@ -154,8 +153,9 @@ int main(int argc, char** argv) {
     const auto column = static_cast<std::int16_t>(frame % kScreenWidth);
     quorvane::DrawLine(screen, column, 0, column, 40, static_cast<std::int16_t>(frame & 0xFF));
     ++frame;
-    host->PollKeyboard(typeAhead);
-    while (typeAhead.Pop()) marker = marker == 4 ? 2 : 4;
+    for (std::size_t keys = host->PollKeyboard(false).size(); keys > 0; --keys) {
+      marker = marker == 4 ? 2 : 4;
+    }
     quorvane::FillBox(screen, 150, 90, 169, 109, marker);
   };
 

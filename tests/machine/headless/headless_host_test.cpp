@@ -18,8 +18,8 @@ using testing::ScriptRun;
 
 // The program's side of a poll: one host poll, then one key taken.
 std::string PollOnce(ScriptRun& run) {
-  run.host.PollKeyboard(run.typeAhead);
-  const auto key = run.typeAhead.Pop();
+  run.Poll();
+  const auto key = run.machine.typeAhead.Pop();
   return key ? std::string(1, static_cast<char>(key->character)) : std::string("-");
 }
 
@@ -46,7 +46,7 @@ TEST(HeadlessPolls, WaitsLetTheirPollsHappenAndAnEndedScriptStopsTheRun) {
       EXPECT_EQ(PollOnce(run), c.keysTaken[poll]) << c.script << ", poll " << poll + 1;
     }
     try {
-      run.host.PollKeyboard(run.typeAhead);
+      run.Poll();
       ADD_FAILURE() << c.script << ": the run went on after the script ended";
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.exitStatus, kScriptEndedStatus) << c.script;
@@ -57,21 +57,21 @@ TEST(HeadlessPolls, WaitsLetTheirPollsHappenAndAnEndedScriptStopsTheRun) {
 
 TEST(HeadlessPolls, KeysBeyondTheFifteenthAreDroppedAtThePoll) {
   ScriptRun run("type abcdefghijklmnop\nwait");  // 16 keys
-  const auto outcome = run.player.Poll(run.screen, run.typeAhead);
-  EXPECT_EQ(outcome.keysDropped, 1);
-  EXPECT_EQ(run.typeAhead.Size(), TypeAhead::kCapacity);
+  run.Poll();
+  EXPECT_EQ(run.diagnostics.str(), "type-ahead full: 1 key(s) dropped\n");
+  EXPECT_EQ(run.machine.typeAhead.Size(), TypeAhead::kCapacity);
   std::string taken;
-  while (auto key = run.typeAhead.Pop()) taken += static_cast<char>(key->character);
+  while (auto key = run.machine.typeAhead.Pop()) taken += static_cast<char>(key->character);
   EXPECT_EQ(taken, "abcdefghijklmno");
 }
 
 TEST(HeadlessPolls, TheScriptStartsAtAClockReadingThatComesBeforeThePolls) {
   ScriptRun run("key a\nwait\nkey b\nwait");
   run.host.ReadTimeOfDay();  // runs the script to its first wait
-  EXPECT_TRUE(run.typeAhead.Empty());
+  EXPECT_TRUE(run.machine.typeAhead.Empty());
   EXPECT_EQ(PollOnce(run), "a");
   run.host.ReadTimeOfDay();  // after the first poll only polls move the script on
-  EXPECT_TRUE(run.typeAhead.Empty());
+  EXPECT_TRUE(run.machine.typeAhead.Empty());
   EXPECT_EQ(PollOnce(run), "b");
 }
 
@@ -109,18 +109,18 @@ TEST(HeadlessClock, ReadingsComeFromTheQueueThenFromTheSteppingClock) {
 TEST(HeadlessClock, AClockSetAfterAWaitHoldsFromThePollThatEndsTheWait) {
   ScriptRun run("clock 01:00:00.00\nwait 2\nclock 02:00:00.00\nwait");
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
-  run.host.PollKeyboard(run.typeAhead);
+  run.Poll();
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
-  run.host.PollKeyboard(run.typeAhead);
+  run.Poll();
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 1);
-  run.host.PollKeyboard(run.typeAhead);  // the wait has let its two polls happen
+  run.Poll();  // the wait has let its two polls happen
   EXPECT_EQ(run.host.ReadTimeOfDay().hours, 2);
 }
 
 TEST(HeadlessSnapshots, ASnapOnTheStartUpTextScreenWritesNothing) {
   testing::TempFolder folder;
   ScriptRun run("snap early\nwait", folder.Path().string());
-  run.host.PollKeyboard(run.typeAhead);
+  run.Poll();
   EXPECT_FALSE(std::filesystem::exists(folder.File("early.png")));
   EXPECT_NE(run.diagnostics.str().find("snap early: the start-up text screen is showing"),
             std::string::npos)
@@ -130,10 +130,10 @@ TEST(HeadlessSnapshots, ASnapOnTheStartUpTextScreenWritesNothing) {
 TEST(HeadlessSnapshots, ASnapOnTheGraphicsScreenWritesItsFile) {
   testing::TempFolder folder;
   ScriptRun run("wait\nsnap first\nsnap second\nwait", folder.Path().string());
-  EnterGraphicsMode(run.screen);
-  run.host.PollKeyboard(run.typeAhead);
+  EnterGraphicsMode(run.machine.screen);
+  run.Poll();
   EXPECT_FALSE(std::filesystem::exists(folder.File("first.png")));
-  run.host.PollKeyboard(run.typeAhead);
+  run.Poll();
   EXPECT_TRUE(std::filesystem::exists(folder.File("first.png")));
   EXPECT_TRUE(std::filesystem::exists(folder.File("second.png")));
   EXPECT_EQ(run.diagnostics.str(), "");
@@ -142,9 +142,9 @@ TEST(HeadlessSnapshots, ASnapOnTheGraphicsScreenWritesItsFile) {
 TEST(HeadlessSnapshots, ASnapThatCannotBeWrittenStopsTheRun) {
   testing::TempFolder folder;
   ScriptRun run("snap lost\nwait", folder.File("no-such-folder"));
-  EnterGraphicsMode(run.screen);
+  EnterGraphicsMode(run.machine.screen);
   try {
-    run.host.PollKeyboard(run.typeAhead);
+    run.Poll();
     ADD_FAILURE() << "the run went on";
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.exitStatus, kSnapshotFailedStatus);

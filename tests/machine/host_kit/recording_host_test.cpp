@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "machine/host_kit/key_names.h"
+#include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "tests/support/script_run.h"
@@ -20,14 +21,15 @@ TEST(Recording, WritesKeysAtTheirPollsAndEveryReadingInOrder) {
   ScriptRun live("clock 10:00:00.00\nclock-step 25\nkey a b\nwait\nwait 2\nkey enter\nwait\n");
   std::ostringstream recorded;
   RecordingHost recorder(live.host, recorded);
+  Machine machine(recorder);
 
-  recorder.PollKeyboard(live.typeAhead);  // a and b arrive
-  live.typeAhead.Pop();                   // the program takes a; b stays waiting
+  PollKeyboard(machine);    // a and b arrive
+  machine.typeAhead.Pop();  // the program takes a; b stays waiting
   recorder.ReadTimeOfDay();
   recorder.ReadTimeOfDay();
-  recorder.PollKeyboard(live.typeAhead);  // nothing new: b was there before
-  recorder.PollKeyboard(live.typeAhead);
-  recorder.PollKeyboard(live.typeAhead);  // enter arrives
+  PollKeyboard(machine);  // nothing new: b was there before
+  PollKeyboard(machine);
+  PollKeyboard(machine);  // enter arrives
   recorder.Finish();
 
   EXPECT_EQ(recorded.str(),
@@ -46,14 +48,19 @@ class LiveKeyboard : public Host {
   void AttachScreen(const Screen&) override {}
   void WriteStartupText(std::string_view) override {}
   void EnterGraphicsMode() override {}
-  void PollKeyboard(TypeAhead& typeAhead) override {
-    for (int keys = Next() % 4; keys > 0; --keys) {
+  // More keys arrive than the program takes, so the type-ahead fills up and
+  // drops some: they must not be recorded.
+  std::vector<KeyStroke> PollKeyboard(bool) override {
+    std::vector<KeyStroke> keys;
+    for (int count = Next() % 4; count > 0; --count) {
       const std::uint32_t roll = Next();
       KeyStroke key{static_cast<std::uint8_t>(roll), static_cast<std::uint8_t>(roll >> 8)};
       if (roll % 5 == 0) key = *KeyFromName(roll % 2 ? "a" : "ctrl+break");
-      typeAhead.Push(key);  // a full type-ahead drops the key, as a keyboard does
+      keys.push_back(key);
     }
+    return keys;
   }
+  void KeysDropped(int count) override { dropped += count; }
   void AwaitKeyboard() override {}
   TimeOfDay ReadTimeOfDay() override {
     const int hundredths = static_cast<int>(Next() % 8640000);
@@ -70,6 +77,9 @@ class LiveKeyboard : public Host {
     return state_ >> 8;
   }
   std::uint32_t state_ = 2026;
+
+ public:
+  int dropped = 0;
 };
 
 // A small program against the machine: one key taken per poll, clock readings
@@ -78,7 +88,7 @@ std::vector<std::string> RunProgramOfPolls(Machine& machine, int polls) {
   std::vector<std::string> trace;
   for (int poll = 0; poll < polls; ++poll) {
     std::string line = std::to_string(SecondsSinceMidnight(machine.host.ReadTimeOfDay()));
-    machine.host.PollKeyboard(machine.typeAhead);
+    PollKeyboard(machine);
     const auto key = machine.typeAhead.Pop();
     if (key) {
       line += " " + NameOfKey(*key);
@@ -104,6 +114,8 @@ TEST(Recording, AReplayOfARecordedRunRepeatsItExactly) {
     liveTrace = RunProgramOfPolls(machine, kPolls);
     liveScreen = machine.screen;
   }
+
+  ASSERT_GT(live.dropped, 0) << "the run must drop keys for the recording to leave them out";
 
   ScriptRun replay(recorded.str());
   Machine machine(replay.host);

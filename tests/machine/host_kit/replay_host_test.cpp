@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "machine/host_kit/script.h"
+#include "machine/keyboard.h"
 #include "machine/machine.h"
 
 namespace quorvane {
@@ -16,9 +17,9 @@ class WindowStandIn : public Host {
   void AttachScreen(const Screen&) override {}
   void WriteStartupText(std::string_view) override {}
   void EnterGraphicsMode() override {}
-  void PollKeyboard(TypeAhead& typeAhead) override {
+  std::vector<KeyStroke> PollKeyboard(bool) override {
     ++polls;
-    typeAhead.Push({'w', 0x11});
+    return {{'w', 0x11}};
   }
   void AwaitKeyboard() override { ++awaits; }
   TimeOfDay ReadTimeOfDay() override { return {12, 0, 0, 0}; }
@@ -40,7 +41,7 @@ TEST(ReplayHost, TheScriptDrivesTheWindowUntilItEndsThenTheWindowTakesOver) {
   Machine machine(replay);
 
   const auto poll = [&] {
-    machine.host.PollKeyboard(machine.typeAhead);
+    PollKeyboard(machine);
     const auto key = machine.typeAhead.Pop();
     return key ? static_cast<char>(key->character) : '-';
   };
@@ -68,7 +69,7 @@ TEST(ReplayHost, KeysThatFindTheTypeAheadFullBeepInTheWindow) {
   WindowStandIn window;
   ReplayHost replay(window, player);
   Machine machine(replay);
-  machine.host.PollKeyboard(machine.typeAhead);
+  PollKeyboard(machine);
   EXPECT_EQ(machine.typeAhead.Size(), TypeAhead::kCapacity);
   EXPECT_EQ(window.beeps, 2);
 }

@@ -7,32 +7,25 @@
 namespace quorvane {
 namespace {
 
-KeyStroke Letter(int i) {
+KeyStroke Letter(std::size_t i) {
   return {static_cast<std::uint8_t>('a' + i), 0};
 }
 
-TEST(KeyInbox, TheSixteenthKeyOverflowsAndTheFifteenFirstArriveInOrder) {
+TEST(KeyInbox, HandsOverEveryKeyInOrderAndIsEmptyAfterwards) {
   KeyInbox inbox;
-  for (int i = 0; i < 15; ++i) ASSERT_TRUE(inbox.Put(Letter(i))) << "key " << i;
-  EXPECT_FALSE(inbox.Put(Letter(15)));
-
-  TypeAhead typeAhead;
-  EXPECT_EQ(inbox.MoveInto(typeAhead), 0u);
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(typeAhead.Pop(), Letter(i)) << "key " << i;
-  EXPECT_TRUE(typeAhead.Empty());
+  for (int i = 0; i < 20; ++i) inbox.Put(Letter(i));  // more than a type-ahead holds
+  const std::vector<KeyStroke> keys = inbox.TakeAll();
+  ASSERT_EQ(keys.size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(keys[i], Letter(i)) << "key " << i;
+  EXPECT_TRUE(inbox.TakeAll().empty());
 }
 
-TEST(KeyInbox, KeysThatFindTheTypeAheadFullAreDroppedAndCounted) {
-  TypeAhead typeAhead;
-  for (int i = 0; i < 10; ++i) typeAhead.Push(Letter(i));
+TEST(KeyInbox, KeepsNoMoreThanItsBoundBetweenTwoPolls) {
   KeyInbox inbox;
-  for (int i = 10; i < 16; ++i) inbox.Put(Letter(i));
-
-  EXPECT_EQ(inbox.MoveInto(typeAhead), 1u);
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(typeAhead.Pop(), Letter(i)) << "key " << i;
-  // The inbox is empty again: the next move brings nothing.
-  EXPECT_EQ(inbox.MoveInto(typeAhead), 0u);
-  EXPECT_TRUE(typeAhead.Empty());
+  for (std::size_t i = 0; i < KeyInbox::kMostKeys + 5; ++i) inbox.Put(Letter(i % 26));
+  const std::vector<KeyStroke> keys = inbox.TakeAll();
+  ASSERT_EQ(keys.size(), KeyInbox::kMostKeys);
+  EXPECT_EQ(keys.back(), Letter((KeyInbox::kMostKeys - 1) % 26)) << "the latest keys are lost";
 }
 
 TEST(KeyInbox, AWaitEndsAtOnceWhenAKeyOrTheCloseRequestIsThere) {

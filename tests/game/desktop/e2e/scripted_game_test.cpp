@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "tests/game/fake_host.h"
 #include "headless_run.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "marker_sheets.h"
+#include "tests/support/fake_host.h"
 
 namespace quorvane {
 namespace {
