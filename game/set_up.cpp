@@ -11,21 +11,6 @@
 namespace quorvane {
 namespace {
 
-// A sprite sheet and the rectangle cut out of it, from (1, 1) to its far corner.
-struct SpriteSheet {
-  const char* fileName;
-  Sprite GameState::*sprite;
-  std::int16_t right;
-  std::int16_t bottom;
-};
-
-constexpr SpriteSheet kSheets[] = {
-    {"player.gif", &GameState::playerSprite, 100, 60},
-    {"bang.gif", &GameState::bangSprite, 40, 40},
-    {"evilbomb.gif", &GameState::bombSprite, 130, 100},
-    {"bullet.gif", &GameState::shotSprite, 40, 50},
-};
-
 constexpr const char* kControlsBox[] = {
     "+---------------+", "| Controls....  |", "| A.....up      |", "| Z.....down    |",
     "| X.....Shoot   |", "| Q.....Quit    |", "+---------------+",
@@ -49,7 +34,7 @@ void SetUpGame(Machine& machine, GameState& state) {
   PrintLine(machine, "Press anykey to load graphics... ");
   WaitForKey(machine);
   ClearScreen(machine);
-  for (const SpriteSheet& sheet : kSheets) {
+  for (const SpriteSheet& sheet : kSpriteSheets) {
     LoadGif(machine, sheet.fileName);
     CaptureSprite(machine, 1, 1, sheet.right, sheet.bottom, state.*sheet.sprite);
     ClearScreen(machine);

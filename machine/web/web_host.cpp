@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "machine/type_ahead.h"
 #include "machine/web/page_calls.h"
 
 namespace quorvane {

@@ -24,7 +24,7 @@ class WebHost final : public Host {
   void RestoreStartupDisplay() override;
 
  private:
-  FramePacer pacer_{kFramesPerSecond};
+  FramePacer pacer_{FramePacer::kFramesPerSecond};
 };
 
 }  // namespace quorvane

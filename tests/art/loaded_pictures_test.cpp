@@ -10,6 +10,8 @@
 #include "art/colour_map.h"
 #include "art/splash.h"
 #include "art/sprites.h"
+#include "game/game_state.h"
+#include "game/set_up.h"
 #include "image/load_gif.h"
 #include "machine/graphics.h"
 #include "machine/machine.h"
@@ -74,19 +76,23 @@ TEST_F(LoadedPictureTest, EveryPictureLeavesTheSharedPalette) {
 struct SheetCase {
   const char* name;
   art::Canvas (*draw)();
-  int right;  // the capture rectangle runs from (1, 1) to (right, bottom)
-  int bottom;
-  std::size_t capacity;
   friend void PrintTo(const SheetCase& sheet, std::ostream* out) { *out << sheet.name; }
 };
 
-// Set-up's four captures, with the capacities the game reserves.
 const SheetCase kSheets[] = {
-    {"player.gif", art::DrawCraft, 100, 60, 12000},
-    {"bang.gif", art::DrawBang, 40, 40, 2800},
-    {"evilbomb.gif", art::DrawBomb, 130, 100, 16000},
-    {"bullet.gif", art::DrawBolt, 40, 50, 8000},
+    {"player.gif", art::DrawCraft},
+    {"bang.gif", art::DrawBang},
+    {"evilbomb.gif", art::DrawBomb},
+    {"bullet.gif", art::DrawBolt},
 };
+
+// Set-up's capture of the sheet: its rectangle, into the sprite the game reserves.
+const SpriteSheet& GameSheet(std::string_view name) {
+  for (const SpriteSheet& sheet : kSpriteSheets) {
+    if (name == sheet.fileName) return sheet;
+  }
+  throw std::logic_error("no sprite sheet " + std::string(name));
+}
 
 class LoadedSheetTest : public LoadedPictureTest,
                         public ::testing::WithParamInterface<SheetCase> {};
@@ -94,9 +100,10 @@ class LoadedSheetTest : public LoadedPictureTest,
 TEST_P(LoadedSheetTest, CaptureTakesTheWholeDrawing) {
   const SheetCase& sheet = GetParam();
   Load(sheet.name);
-  Sprite sprite(sheet.capacity);
-  CaptureSprite(machine, 1, 1, static_cast<std::int16_t>(sheet.right),
-                static_cast<std::int16_t>(sheet.bottom), sprite);
+  const SpriteSheet& capture = GameSheet(sheet.name);
+  GameState state;
+  Sprite& sprite = state.*capture.sprite;
+  CaptureSprite(machine, 1, 1, capture.right, capture.bottom, sprite);
   const art::Canvas drawing = sheet.draw();
   ASSERT_EQ(sprite.Width(), drawing.Width());
   ASSERT_EQ(sprite.Height(), drawing.Height());
@@ -112,7 +119,7 @@ TEST_P(LoadedSheetTest, CaptureTakesTheWholeDrawing) {
   // row 0 and column 0 are background.
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
-      if (x >= 1 && x <= sheet.right && y >= 1 && y <= sheet.bottom) continue;
+      if (x >= 1 && x <= capture.right && y >= 1 && y <= capture.bottom) continue;
       ASSERT_EQ(machine.screen.Pixel(x, y), 0) << "(" << x << ", " << y << ")";
     }
   }

@@ -8,7 +8,7 @@
 #include "machine/graphics.h"
 #include "machine/machine.h"
 #include "machine/sprite.h"
-#include "tests/machine/screen_match.h"
+#include "tests/support/screen_match.h"
 #include "tests/support/fake_host.h"
 
 namespace quorvane::testing {

@@ -13,7 +13,7 @@
 #include "machine/console.h"
 #include "machine/graphics.h"
 #include "machine/keyboard.h"
-#include "tests/machine/screen_match.h"
+#include "tests/support/screen_match.h"
 #include "tests/support/fake_host.h"
 #include "tools/gif_writer/gif_encoder.h"
 

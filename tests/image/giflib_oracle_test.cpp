@@ -12,8 +12,8 @@
 #include "machine/program_end.h"
 #include "tests/image/giflib_picture.h"
 #include "tests/image/oracle_screen.h"
-#include "tests/image/screen_match.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/screen_match.h"
 #include "tools/gif_writer/gif_encoder.h"
 
 namespace quorvane::testing {
@@ -45,7 +45,7 @@ void ExpectLoaderAgreesWithGiflib(const Bytes& file, const std::string& what) {
     return;
   }
   ASSERT_FALSE(ended) << host.startupText;
-  EXPECT_TRUE(SameScreen(ExpectedScreen(*picture), machine.screen));
+  EXPECT_TRUE(SameScreen(machine.screen, ExpectedScreen(*picture)));
 }
 
 // A picture of random size, place, map, background, extensions and

@@ -12,10 +12,10 @@
 #include "machine/default_palette.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
-#include "tests/machine/cell_check.h"
 #include "tests/machine/keys.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_cells_check.h"
 #include "tools/gif_writer/code_stream.h"
 #include "tools/gif_writer/gif_encoder.h"
 #include "tools/gif_writer/gif_layout.h"
@@ -23,6 +23,8 @@
 
 namespace quorvane {
 namespace {
+
+using testing::CellsShow;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -188,7 +190,7 @@ TEST_F(LoadGifTest, ALaterRefusalPrintsOnThePictureAsItStands) {
   const Screen before = machine.screen;
 
   EXPECT_TRUE(Ends("local"));
-  EXPECT_TRUE(RowShows(machine.screen, 1, 1, "Can't handle local colormaps."));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 1, "Can't handle local colormaps."));
   EXPECT_EQ(machine.screen.palette, before.palette);
   for (int y = 8; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
@@ -323,8 +325,8 @@ TEST_F(LoadGifTest, RasterDataWithoutItsEndCodeStopsWithIllegalFunctionCall) {
   host.AnswerStop(keys::Char('k'));
 
   EXPECT_TRUE(Ends("cut"));
-  EXPECT_TRUE(RowShows(machine.screen, 2, 1, "Illegal function call in module QUORVANE"));
-  EXPECT_TRUE(RowShows(machine.screen, 3, 1, " at address 1F3A:2F6A"));
+  EXPECT_TRUE(CellsShow(machine.screen, 2, 1, "Illegal function call in module QUORVANE"));
+  EXPECT_TRUE(CellsShow(machine.screen, 3, 1, " at address 1F3A:2F6A"));
   EXPECT_EQ(host.restores, 1);
   for (int y = 40; y < 60; ++y) {
     for (int x = 0; x < 100; ++x) {

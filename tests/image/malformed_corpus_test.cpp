@@ -13,10 +13,10 @@
 #include "tests/image/decode_fixture.h"
 #include "tests/image/giflib_picture.h"
 #include "tests/image/oracle_screen.h"
-#include "tests/image/screen_match.h"
-#include "tests/machine/cell_check.h"
 #include "tests/machine/keys.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/screen_match.h"
+#include "tests/support/text_cells_check.h"
 
 namespace quorvane::testing {
 namespace {
@@ -79,8 +79,8 @@ TEST_F(MalformedRaster, CutOffMidStreamDrawsWhatThereIsThenStops) {
 
   const Load load(file);
   EXPECT_TRUE(load.ended);
-  EXPECT_TRUE(RowShows(load.machine.screen, 2, 1, "Illegal function call in module QUORVANE"));
-  EXPECT_TRUE(RowShows(load.machine.screen, 3, 1, " at address 1F3A:2F6A"));
+  EXPECT_TRUE(CellsShow(load.machine.screen, 2, 1, "Illegal function call in module QUORVANE"));
+  EXPECT_TRUE(CellsShow(load.machine.screen, 3, 1, " at address 1F3A:2F6A"));
   EXPECT_EQ(load.host.restores, 1);
 }
 
@@ -92,7 +92,7 @@ TEST(MalformedCorpus, ZeroHeightDrawsTheWholePictureAnyway) {
   ASSERT_TRUE(treescap) << error;
   const Load load(Corpus("malformed/cve-2019-15133-zero-height-treescap.gif"));
   EXPECT_FALSE(load.ended);
-  EXPECT_TRUE(SameScreen(ExpectedScreen(*treescap), load.machine.screen));
+  EXPECT_TRUE(SameScreen(load.machine.screen, ExpectedScreen(*treescap)));
 }
 
 // A graphic control extension is skipped like any other; decoding stops at the
@@ -107,7 +107,7 @@ TEST_F(MalformedRaster, DataAfterTheEndCodeIsNeverRead) {
   ASSERT_TRUE(picture) << error;
   const Load load(file);
   EXPECT_FALSE(load.ended);
-  EXPECT_TRUE(SameScreen(ExpectedScreen(*picture), load.machine.screen));
+  EXPECT_TRUE(SameScreen(load.machine.screen, ExpectedScreen(*picture)));
 }
 
 struct RefusedCase {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/image/decode_fixture.h"
-#include "tests/image/screen_match.h"
+#include "tests/support/screen_match.h"
 
 namespace quorvane::testing {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(PixelOutputTest, RunsOfPixelsMatchPixelByPixel) {
         for (int i = 0; i < count; ++i) EmitPixel(one, single, done + i);
         EmitPixels(runs, screen, stack.data(), count);
       }
-      EXPECT_TRUE(SameScreen(single, screen)) << c.name << ", chunks of " << chunk;
+      EXPECT_TRUE(SameScreen(screen, single)) << c.name << ", chunks of " << chunk;
       EXPECT_EQ(runs.Row, one.Row) << c.name;
       EXPECT_EQ(runs.Column, one.Column) << c.name;
       EXPECT_EQ(runs.OffScreen, one.OffScreen) << c.name;

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "cell_check.h"
 #include "machine/graphics.h"
 #include "machine/machine.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/text_cells_check.h"
 
 namespace quorvane {
+
+using testing::BackdropPixel;
+using testing::CellsShow;
+using testing::CellUntouched;
+using testing::PaintBackdrop;
 
 // A machine on the start-up text screen, with a scripted host.
 class TextScreenTest : public ::testing::Test {

@@ -16,7 +16,7 @@ TEST_F(GraphicsConsoleTest, ScoreLineFillsColumnsOneToEighteenAndEndsTheLine) {
   PrintText(machine, "Your Score");
   ExpectCursor(21, 15);
   PrintNumber(machine, 10);
-  EXPECT_TRUE(RowShows(machine.screen, 21, 1, "Your Score     10 "));
+  EXPECT_TRUE(CellsShow(machine.screen, 21, 1, "Your Score     10 "));
   EXPECT_TRUE(CellUntouched(machine.screen, 21, 19));
   EXPECT_TRUE(CellUntouched(machine.screen, 22, 1));
   ExpectCursor(22, 1);
@@ -43,8 +43,8 @@ TEST_F(GraphicsConsoleTest, AFullRowLineIsFollowedByTheVeryNextRow) {
   PrintLine(machine, full);
   ExpectCursor(2, 1);
   PrintLine(machine, "b");
-  EXPECT_TRUE(RowShows(machine.screen, 1, 1, full));
-  EXPECT_TRUE(CellShows(machine.screen, 2, 1, 'b'));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 1, full));
+  EXPECT_TRUE(CellsShow(machine.screen, 2, 1, "b"));
   EXPECT_TRUE(CellUntouched(machine.screen, 2, 2));
   ExpectCursor(3, 1);
 }
@@ -62,32 +62,32 @@ TEST_F(GraphicsConsoleTest, NewLineOnRow24ScrollsTheWindowAndLeavesRow25) {
       ASSERT_EQ(machine.screen.Pixel(x, y), before.Pixel(x, y)) << x << ", " << y;
     }
   }
-  EXPECT_TRUE(CellShows(machine.screen, 23, 1, 'z'));
-  EXPECT_TRUE(CellShows(machine.screen, 24, 40, ' '));
+  EXPECT_TRUE(CellsShow(machine.screen, 23, 1, "z"));
+  EXPECT_TRUE(CellsShow(machine.screen, 24, 40, " "));
 }
 
 TEST_F(GraphicsConsoleTest, NewLineOnRow25ScrollsTheWindowAndGoesToRow24) {
   LocateCursor(machine, 25, 1);
   PrintLine(machine, "q");
   ExpectCursor(24, 1);
-  EXPECT_TRUE(CellShows(machine.screen, 25, 1, 'q'));
+  EXPECT_TRUE(CellsShow(machine.screen, 25, 1, "q"));
   EXPECT_TRUE(CellUntouched(machine.screen, 25, 2));
-  EXPECT_TRUE(CellShows(machine.screen, 24, 1, ' '));
+  EXPECT_TRUE(CellsShow(machine.screen, 24, 1, " "));
   PrintLine(machine, "r");
-  EXPECT_TRUE(CellShows(machine.screen, 23, 1, 'r'));
-  EXPECT_TRUE(CellShows(machine.screen, 25, 1, 'q'));
+  EXPECT_TRUE(CellsShow(machine.screen, 23, 1, "r"));
+  EXPECT_TRUE(CellsShow(machine.screen, 25, 1, "q"));
 }
 
 TEST_F(GraphicsConsoleTest, TextThatDoesNotFitTheRestOfTheRowStartsANewOne) {
   LocateCursor(machine, 1, 35);
   PrintLine(machine, "sixsix");  // exactly the six columns left
-  EXPECT_TRUE(RowShows(machine.screen, 1, 35, "sixsix"));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 35, "sixsix"));
   ExpectCursor(2, 1);
 
   LocateCursor(machine, 5, 35);
   PrintLine(machine, "sevenss");
   EXPECT_TRUE(CellUntouched(machine.screen, 5, 35));
-  EXPECT_TRUE(RowShows(machine.screen, 6, 1, "sevenss"));
+  EXPECT_TRUE(CellsShow(machine.screen, 6, 1, "sevenss"));
   ExpectCursor(7, 1);
 }
 
@@ -95,15 +95,15 @@ TEST_F(GraphicsConsoleTest, TextLongerThanARowWrapsAtTheLastColumn) {
   const std::string text = std::string(40, 'w') + "tail";
   LocateCursor(machine, 3, 1);
   PrintLine(machine, text);
-  EXPECT_TRUE(RowShows(machine.screen, 3, 1, std::string(40, 'w')));
-  EXPECT_TRUE(RowShows(machine.screen, 4, 1, "tail"));
+  EXPECT_TRUE(CellsShow(machine.screen, 3, 1, std::string(40, 'w')));
+  EXPECT_TRUE(CellsShow(machine.screen, 4, 1, "tail"));
   ExpectCursor(5, 1);
 
   // From mid-row, the long text first moves to a new line, then wraps.
   LocateCursor(machine, 10, 5);
   PrintLine(machine, text);
   EXPECT_TRUE(CellUntouched(machine.screen, 10, 5));
-  EXPECT_TRUE(RowShows(machine.screen, 12, 1, "tail"));
+  EXPECT_TRUE(CellsShow(machine.screen, 12, 1, "tail"));
 }
 
 struct ZoneCase {
@@ -131,7 +131,7 @@ TEST_F(GraphicsConsoleTest, PrintTextMovesOnToTheNextZoneOrTheNextLine) {
     ExpectCursor(c.row, c.column);
     if (c.blanksFrom != 0) {
       for (int column = c.blanksFrom; column < c.column; ++column) {
-        EXPECT_TRUE(CellShows(machine.screen, 1, column, ' '));
+        EXPECT_TRUE(CellsShow(machine.screen, 1, column, " "));
       }
       EXPECT_TRUE(CellUntouched(machine.screen, 1, c.column));
     }
@@ -202,7 +202,7 @@ TEST_F(GraphicsConsoleTest, LocateCursorOffTheGridIsAnIllegalFunctionCall) {
     machine.console.row = 3;
     machine.console.column = 1;
     EXPECT_THROW(LocateCursor(machine, c.row, c.column), ProgramEnd) << c.row << ", " << c.column;
-    EXPECT_TRUE(RowShows(machine.screen, 4, 1, "Illegal function call in module QUORVANE"));
+    EXPECT_TRUE(CellsShow(machine.screen, 4, 1, "Illegal function call in module QUORVANE"));
     EXPECT_TRUE(host.ScriptDone());
   }
 }
@@ -222,8 +222,8 @@ TEST_F(TextScreenTest, TheGraphicsModeStartsTextAtTheTopLeftOfTheFortyColumnGrid
   EXPECT_EQ(machine.console.row, 1);
   EXPECT_EQ(machine.console.column, 1);
   PrintLine(machine, std::string(41, 'g'));
-  EXPECT_TRUE(RowShows(machine.screen, 1, 1, std::string(40, 'g')));
-  EXPECT_TRUE(CellShows(machine.screen, 2, 1, 'g'));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 1, std::string(40, 'g')));
+  EXPECT_TRUE(CellsShow(machine.screen, 2, 1, "g"));
   EXPECT_EQ(machine.console.row, 3);
 }
 

@@ -130,7 +130,7 @@ TEST_F(LineInputTest, EditingKeys) {
     PaintBackdrop(machine.screen);
     host.beeps = 0;
     EXPECT_EQ(Edit(c.keys), c.text);
-    EXPECT_TRUE(RowShows(machine.screen, 1, 1, c.shown));
+    EXPECT_TRUE(CellsShow(machine.screen, 1, 1, c.shown));
     EXPECT_TRUE(CellUntouched(machine.screen, 1, static_cast<int>(c.shown.size()) + 1));
     EXPECT_EQ(host.beeps, c.beeps);
     ExpectCursor(2, 1);
@@ -176,11 +176,11 @@ TEST_F(LineInputTest, InputLineReturnsTheValueAndRefusesLeftovers) {
 TEST_F(LineInputTest, RedoFromStartLeavesAnEmptyRowAndAsksAgain) {
   host.Type(Keys({Text("a,b"), {keys::kEnter}, Text("c"), {keys::kEnter}}));
   EXPECT_EQ(InputLine(machine, "GIF file? "), "c");
-  EXPECT_TRUE(RowShows(machine.screen, 1, 1, "GIF file? a,b"));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 1, "GIF file? a,b"));
   EXPECT_TRUE(CellUntouched(machine.screen, 2, 1));
-  EXPECT_TRUE(RowShows(machine.screen, 3, 1, "Redo from start"));
+  EXPECT_TRUE(CellsShow(machine.screen, 3, 1, "Redo from start"));
   EXPECT_TRUE(CellUntouched(machine.screen, 3, 16));
-  EXPECT_TRUE(RowShows(machine.screen, 4, 1, "GIF file? c"));
+  EXPECT_TRUE(CellsShow(machine.screen, 4, 1, "GIF file? c"));
   ExpectCursor(5, 1);
 }
 
@@ -199,8 +199,8 @@ TEST_F(LineInputTest, TheTextHoldsAtMost255Characters) {
   // overwriting at Home makes the text no longer and is taken.
   EXPECT_EQ(host.beeps, 4);
   // The prompt and 255 characters fill six rows and 16 cells of the seventh.
-  EXPECT_TRUE(RowShows(machine.screen, 1, 1, ":zkk"));
-  EXPECT_TRUE(RowShows(machine.screen, 7, 1, std::string(16, 'k')));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 1, ":zkk"));
+  EXPECT_TRUE(CellsShow(machine.screen, 7, 1, std::string(16, 'k')));
   EXPECT_TRUE(CellUntouched(machine.screen, 7, 17));
   ExpectCursor(2, 1);  // Enter ends the line on the row where the cursor stood
 }
@@ -210,9 +210,9 @@ TEST_F(LineInputTest, TypingPastTheRowEndWrapsAndScrollsOnTheLastWindowRow) {
   host.Type(Keys({Text(std::string(39, 'p') + "qrstuv"), {keys::kEnter}}));
   EXPECT_EQ(InputLine(machine, ":"), std::string(39, 'p') + "qrstuv");
   // The wrap scrolled once and Enter on row 24 once more.
-  EXPECT_TRUE(RowShows(machine.screen, 22, 1, ":" + std::string(39, 'p')));
-  EXPECT_TRUE(RowShows(machine.screen, 23, 1, "qrstuv"));
-  EXPECT_TRUE(CellShows(machine.screen, 24, 1, ' '));
+  EXPECT_TRUE(CellsShow(machine.screen, 22, 1, ":" + std::string(39, 'p')));
+  EXPECT_TRUE(CellsShow(machine.screen, 23, 1, "qrstuv"));
+  EXPECT_TRUE(CellsShow(machine.screen, 24, 1, " "));
   EXPECT_TRUE(CellUntouched(machine.screen, 25, 1));
   ExpectCursor(24, 1);
 }
@@ -223,8 +223,8 @@ TEST_F(LineInputTest, BackspaceAcrossTheRowBoundary) {
                   Text("XY"),
                   {keys::kEnter}}));
   EXPECT_EQ(InputLine(machine, ":"), std::string(38, 'n') + "XY");
-  EXPECT_TRUE(RowShows(machine.screen, 1, 38, "nnX"));
-  EXPECT_TRUE(CellShows(machine.screen, 2, 1, 'Y'));
+  EXPECT_TRUE(CellsShow(machine.screen, 1, 38, "nnX"));
+  EXPECT_TRUE(CellsShow(machine.screen, 2, 1, "Y"));
   EXPECT_TRUE(CellUntouched(machine.screen, 2, 2));
   ExpectCursor(3, 1);
 }
@@ -233,8 +233,8 @@ TEST_F(LineInputTest, ThePromptEndingInTheLastColumnPutsTheTypingOnTheNextRow) {
   LocateCursor(machine, 5, 40);
   host.Type(Keys({Text("w"), {keys::kEnter}}));
   EXPECT_EQ(InputLine(machine, ":"), "w");
-  EXPECT_TRUE(CellShows(machine.screen, 5, 40, ':'));
-  EXPECT_TRUE(CellShows(machine.screen, 6, 1, 'w'));
+  EXPECT_TRUE(CellsShow(machine.screen, 5, 40, ":"));
+  EXPECT_TRUE(CellsShow(machine.screen, 6, 1, "w"));
   ExpectCursor(7, 1);
 }
 
@@ -268,7 +268,7 @@ TEST_F(LineInputTest, TheCursorMarkCoversTheCellOrItsLowerHalfWhileWaiting) {
     }
     // The mark is gone again once the key is handled.
     EXPECT_TRUE(CellUntouched(machine.screen, 1, 3));
-    EXPECT_TRUE(CellShows(machine.screen, 1, 2, 'a'));
+    EXPECT_TRUE(CellsShow(machine.screen, 1, 2, "a"));
   }
 }
 
@@ -295,9 +295,9 @@ TEST_F(LineInputTest, CtrlCAndCtrlBreakStopWithBreakBehindTheText) {
     }
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(host.ScriptDone());
-    EXPECT_TRUE(RowShows(machine.screen, 3, 1, ":abc*Break*"));
+    EXPECT_TRUE(CellsShow(machine.screen, 3, 1, ":abc*Break*"));
     EXPECT_TRUE(CellUntouched(machine.screen, 3, 12));
-    EXPECT_TRUE(RowShows(machine.screen, 4, 1, "Hit any key to return to system"));
+    EXPECT_TRUE(CellsShow(machine.screen, 4, 1, "Hit any key to return to system"));
     EXPECT_TRUE(CellUntouched(machine.screen, 4, 32));
     ExpectCursor(5, 1);
   }
@@ -308,7 +308,7 @@ TEST_F(LineInputTest, EnterEndsTheLineOnTheRowWhereTheCursorStands) {
   EXPECT_EQ(InputLine(machine, ":"), std::string(45, 'e'));
   ExpectCursor(2, 1);
   PrintLine(machine, "next");
-  EXPECT_TRUE(RowShows(machine.screen, 2, 1, "next" + std::string(2, 'e')));
+  EXPECT_TRUE(CellsShow(machine.screen, 2, 1, "next" + std::string(2, 'e')));
 }
 
 }  // namespace

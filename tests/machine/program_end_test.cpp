@@ -75,11 +75,11 @@ TEST_F(GraphicsConsoleTest, FatalErrorOnTheGraphicsScreenWrapsItsLineIntoTheCell
       StatusOf([&] { FatalError(machine, "Illegal function call", FaultSite::kLocateCursor); }), 0);
 
   EXPECT_TRUE(CellUntouched(machine.screen, 10, 7));
-  EXPECT_TRUE(RowShows(machine.screen, 11, 1, "Illegal function call in module QUORVANE"));
-  EXPECT_TRUE(RowShows(machine.screen, 12, 1, " at address 1F3A:0A3C"));
+  EXPECT_TRUE(CellsShow(machine.screen, 11, 1, "Illegal function call in module QUORVANE"));
+  EXPECT_TRUE(CellsShow(machine.screen, 12, 1, " at address 1F3A:0A3C"));
   EXPECT_TRUE(CellUntouched(machine.screen, 12, 22));
   EXPECT_TRUE(CellUntouched(machine.screen, 13, 1));  // the empty line is left as it was
-  EXPECT_TRUE(RowShows(machine.screen, 14, 1, "Hit any key to return to system"));
+  EXPECT_TRUE(CellsShow(machine.screen, 14, 1, "Hit any key to return to system"));
   EXPECT_TRUE(CellUntouched(machine.screen, 14, 32));  // the key is not shown
   EXPECT_EQ(machine.console.row, 15);
   EXPECT_EQ(host.restores, 1);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "machine/default_palette.h"
-#include "tests/machine/screen_match.h"
+#include "tests/support/screen_match.h"
 
 namespace quorvane {
 namespace {

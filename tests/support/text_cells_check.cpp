@@ -45,6 +45,30 @@ std::string Shown(const std::array<std::uint8_t, 64>& cell, bool marked) {
 
 }  // namespace
 
+std::uint8_t BackdropPixel(int x, int y) {
+  return static_cast<std::uint8_t>(16 + (y * kScreenWidth + x) % 13);
+}
+
+void PaintBackdrop(Screen& screen) {
+  for (int i = 0; i < kScreenMemoryBytes; ++i) {
+    screen.memory[i] = BackdropPixel(i % kScreenWidth, i / kScreenWidth);
+  }
+}
+
+::testing::AssertionResult CellUntouched(const Screen& screen, int row, int column) {
+  for (int y = (row - 1) * kCellSize; y < row * kCellSize; ++y) {
+    for (int x = (column - 1) * kCellSize; x < column * kCellSize; ++x) {
+      if (screen.Pixel(x, y) != BackdropPixel(x, y)) {
+        return ::testing::AssertionFailure()
+               << "cell (" << row << ", " << column << ") was drawn: first difference at (" << x
+               << ", " << y << "): actual " << int{screen.Pixel(x, y)} << ", expected "
+               << int{BackdropPixel(x, y)};
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string WholeRow(std::string_view text) {
   std::string row(text);
   row.resize(kTextColumns, ' ');
