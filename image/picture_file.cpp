@@ -1,5 +1,7 @@
 #include "image/picture_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace quorvane {
@@ -25,17 +27,36 @@ OpenFailure FailureOf(int error) {
   }
 }
 
+bool IsSpecial(const struct stat& status) {
+  return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// A FIFO would block the reads (the program holds its write end itself) and a
+// device can stream for ever; either is a picture with nothing in it.
+OpenedPicture EmptyPicture() {
+  return {std::make_unique<PictureFile>()};
+}
+
 OpenedPicture Opened(std::FILE* file) {
+  struct stat status {};
+  if (fstat(fileno(file), &status) == 0 && IsSpecial(status)) {
+    std::fclose(file);
+    return EmptyPicture();
+  }
   return {std::make_unique<PictureFile>(file)};
 }
 
 }  // namespace
 
 std::size_t PictureFile::Read(std::uint8_t* out, std::size_t count) {
+  if (!file_) return 0;
   return std::fread(out, 1, count, file_.get());
 }
 
 OpenedPicture OpenPictureFile(const std::string& name) {
+  // Looked at before the open: opening a FIFO or a device can itself wait or act.
+  struct stat status {};
+  if (stat(name.c_str(), &status) == 0 && IsSpecial(status)) return EmptyPicture();
   if (std::FILE* file = std::fopen(name.c_str(), "r+b")) return Opened(file);
   int error = errno;
   if (error == EACCES || error == EPERM || error == EROFS) {

@@ -8,10 +8,12 @@
 
 namespace quorvane {
 
-// A picture file opened by name, closed when this goes away.
+// A picture file opened by name, closed when this goes away. Without a file
+// it holds no bytes at all.
 class PictureFile final : public ByteSource {
  public:
   explicit PictureFile(std::FILE* file) : file_(file) {}
+  PictureFile() = default;
 
   std::size_t Read(std::uint8_t* out, std::size_t count) override;
 
@@ -37,7 +39,9 @@ struct OpenedPicture {
 };
 
 // Opens the file for reading and writing in binary mode, a read-only file for
-// reading only; a missing file is created empty and opened.
+// reading only; a missing file is created empty and opened. A name that stands
+// for something other than a file or a directory (a FIFO, a device) opens as
+// an empty picture without being touched, so that no read can block.
 OpenedPicture OpenPictureFile(const std::string& name);
 
 }  // namespace quorvane

@@ -111,5 +111,19 @@ TEST(OpenPictureFile, ReportsWhyItCouldNotOpen) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("nowhere")));
 }
 
+// A FIFO with nobody writing would block the first read for ever; a device can
+// stream without end. Both are pictures with nothing in them, and the name is
+// left as it is.
+TEST(OpenPictureFile, AFifoOrADeviceOpensAsAnEmptyPictureAtOnce) {
+  testing::TempFolder folder;
+  ASSERT_EQ(mkfifo(folder.File("main.gif").c_str(), 0600), 0);
+  for (const std::string& path : {folder.File("main.gif"), std::string("/dev/zero")}) {
+    OpenedPicture opened = OpenPictureFile(path);
+    ASSERT_TRUE(opened.file) << path;
+    EXPECT_TRUE(ReadAll(*opened.file).empty()) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.File("main.gif")));
+}
+
 }  // namespace
 }  // namespace quorvane
