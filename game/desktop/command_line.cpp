@@ -7,6 +7,7 @@ namespace quorvane {
 namespace {
 
 constexpr int kLargestScale = 16;
+constexpr double kSlowestFrameRate = 1.0;
 constexpr double kFastestFrameRate = 1000.0;
 
 std::optional<int> WholeNumber(std::string_view text) {
@@ -59,7 +60,7 @@ constexpr Option kOptions[] = {
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
     {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
     {"--fps", Takes::kValue, "N",
-     "frames per second in the window, 0 for unpaced (default 70.086)"},
+     "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
     {"--help", Takes::kNothing, "", "show this list and end"},
     {"--version", Takes::kNothing, "", "show the version and end"},
 };
@@ -104,8 +105,9 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     options.window.fullscreen = true;
   } else if (name == "--fps") {
     const auto rate = DecimalNumber(value);
-    if (!rate || *rate > kFastestFrameRate) {
-      return std::string("--fps needs a number from 0 (unpaced) to 1000");
+    // Below one frame a second the game would seem to stand still.
+    if (!rate || (*rate != 0 && *rate < kSlowestFrameRate) || *rate > kFastestFrameRate) {
+      return std::string("--fps needs 0 (unpaced) or a number from 1 to 1000");
     }
     options.window.framesPerSecond = *rate;
   } else if (name == "--help") {
@@ -168,9 +170,11 @@ std::string HelpText() {
     text += left + std::string(option.help) + "\n";
   }
   text +=
-      "\nExit status: 0 when the program ends; 2 for a refused command line or script;\n"
-      "3 when a script ends while the program waits for a key; 4 when a snapshot\n"
-      "cannot be written.\n";
+      "\nExit status: 0 when the program ends (also when the window is closed or the\n"
+      "program is asked to end by a signal); 1 when there is no display or the window\n"
+      "cannot open; 2 for a refused command line or script; 3 when a script ends while\n"
+      "the program waits for a key; 4 when a snapshot cannot be written; 5 when the\n"
+      "trace or the recording cannot be written.\n";
   return text;
 }
 

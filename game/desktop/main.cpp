@@ -1,5 +1,8 @@
 // The program on the desktop: reads the command line, makes the host (a
 // window, or a script without one) and runs the game on it.
+#include <signal.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,14 +12,16 @@
 #include <vector>
 
 #include "game/desktop/command_line.h"
+#include "game/desktop/exit_status.h"
 #include "game/run_program.h"
 #include "game/trace_writer.h"
-#include "game/desktop/exit_status.h"
 #include "machine/headless/headless_host.h"
+#include "machine/host_kit/line_file.h"
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
+#include "machine/host_kit/termination.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
@@ -24,12 +29,27 @@
 namespace quorvane {
 namespace {
 
+namespace fs = std::filesystem;
+
 int Refuse(const std::string& message) {
   std::cerr << "quorvane: " << message << "\n";
   return kRefusedStatus;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The script's text, or nothing with the reason when it cannot be had. A
+// script is a file or a pipe (such as `--script <(make-script)` gives); a
+// folder or a device is no script.
+std::optional<std::string> ReadScript(const std::string& path, std::string& reason) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) {
+    reason = ": it is a folder";
+    return std::nullopt;
+  }
+  if (!error && !fs::is_regular_file(status) && !fs::is_fifo(status)) {
+    reason = ": it is not a file";
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;
@@ -38,41 +58,61 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-int Run(const CommandLine& options) {
-  std::vector<ScriptCommand> commands;
-  if (!options.scriptFile.empty()) {
-    const auto text = ReadWholeFile(options.scriptFile);
-    if (!text) return Refuse("cannot read the script " + options.scriptFile);
-    ParsedScript parsed = ParseScript(*text);
-    if (parsed.error) {
-      std::cerr << options.scriptFile << ":" << parsed.error->lineNumber << ": "
-                << parsed.error->message << "\n";
-      return kRefusedStatus;
-    }
-    commands = std::move(parsed.commands);
-  }
-  std::ofstream traceFile;
-  std::unique_ptr<TraceWriter> trace;
-  if (!options.traceFile.empty()) {
-    traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
-    if (!traceFile) return Refuse("cannot write the trace " + options.traceFile);
-    trace = std::make_unique<TraceWriter>(traceFile);
-  }
-  std::ofstream record;
-  if (!options.recordFile.empty()) {
-    record.open(options.recordFile, std::ios::binary | std::ios::trunc);
-    if (!record) return Refuse("cannot write the recording " + options.recordFile);
-  }
+// Whether two names stand for one file: the same file already there (also
+// through a link), or the same place once the folders and links are followed.
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  std::error_code errorA;
+  std::error_code errorB;
+  const fs::path placeA = fs::weakly_canonical(fs::absolute(a), errorA);
+  const fs::path placeB = fs::weakly_canonical(fs::absolute(b), errorB);
+  if (errorA || errorB)
+    return fs::absolute(a).lexically_normal() == fs::absolute(b).lexically_normal();
+  return placeA == placeB;
+}
 
+// What the command line names twice among the files the run reads and writes,
+// if anything: two streams into one file would mix, and an output over the
+// script would empty it before it is read.
+std::optional<std::string> FileNamedTwice(const CommandLine& options) {
+  const std::string& trace = options.traceFile;
+  const std::string& record = options.recordFile;
+  const std::string& script = options.scriptFile;
+  if (!trace.empty() && !record.empty() && SameFile(trace, record)) {
+    return "--trace and --record name one file: " + record;
+  }
+  for (const std::string* output : {&trace, &record}) {
+    if (!output->empty() && !script.empty() && SameFile(*output, script)) {
+      return "the script " + script + " would be written over by " +
+             (output == &trace ? "--trace" : "--record");
+    }
+  }
+  return std::nullopt;
+}
+
+// An output file of the run, created before anything runs; null when the
+// command line names none.
+std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::string& path,
+                                       std::string& failure) {
+  if (path.empty()) return nullptr;
+  auto file = std::make_unique<LineFile>(what, path, std::cerr);
+  std::string reason;
+  if (!file->Open(reason)) failure = "cannot write " + what + " " + path + ": " + reason;
+  return file;
+}
+
+// Plays the run on its hosts and gives its exit status. Every end of the
+// program, also one inside a host, arrives here as a ProgramEnd.
+int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
+         LineFile* recordFile) {
   const bool scripted = options.headless || !options.scriptFile.empty();
   std::unique_ptr<ScriptPlayer> player;
   if (scripted) {
     player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
   }
   std::unique_ptr<Host> window;
-  if (!options.headless) {
-    window = MakeSdlHost(options.window);
-  }
+  if (!options.headless) window = MakeSdlHost(options.window);
   // A script in a window is watched there: the window shows and paces the run.
   std::unique_ptr<Host> host;
   if (!window) {
@@ -81,11 +121,59 @@ int Run(const CommandLine& options) {
     host = std::make_unique<ReplayHost>(*window, *player);
   }
   Host& runHost = host ? *host : *window;
-  std::unique_ptr<RecordingHost> recorder;
-  if (record.is_open()) recorder = std::make_unique<RecordingHost>(runHost, record);
+  std::unique_ptr<TraceWriter> trace;
+  if (traceFile) trace = std::make_unique<TraceWriter>(traceFile->Stream());
 
-  Machine machine(recorder ? *recorder : runHost);
-  RunProgram(machine, trace.get());
+  int status = 0;
+  std::unique_ptr<RecordingHost> recorder;
+  try {
+    // The recording's first line is written at once.
+    if (recordFile) recorder = std::make_unique<RecordingHost>(runHost, recordFile->Stream());
+    Machine machine(recorder ? *recorder : runHost);
+    RunProgram(machine, trace.get());
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
+  }
+  // The end of a recording is written once the run is over, whatever ended it.
+  try {
+    if (recorder) recorder->Finish();
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
+  }
+  return status;
+}
+
+int Run(const CommandLine& options) {
+  if (const auto twice = FileNamedTwice(options)) return Refuse(*twice);
+  std::vector<ScriptCommand> commands;
+  if (!options.scriptFile.empty()) {
+    std::string reason;
+    const auto text = ReadScript(options.scriptFile, reason);
+    if (!text) return Refuse("cannot read the script " + options.scriptFile + reason);
+    ParsedScript parsed = ParseScript(*text);
+    if (parsed.error) {
+      std::cerr << options.scriptFile << ":" << parsed.error->lineNumber << ": "
+                << parsed.error->message << "\n";
+      return kRefusedStatus;
+    }
+    commands = std::move(parsed.commands);
+  }
+  std::string failure;
+  const std::unique_ptr<LineFile> trace = CreateOutput("the trace", options.traceFile, failure);
+  if (!failure.empty()) return Refuse(failure);
+  const std::unique_ptr<LineFile> record =
+      CreateOutput("the recording", options.recordFile, failure);
+  if (!failure.empty()) return Refuse(failure);
+
+  int status = Play(options, std::move(commands), trace.get(), record.get());
+  for (LineFile* file : {record.get(), trace.get()}) {
+    try {
+      if (file) file->Close();
+    } catch (const ProgramEnd& end) {
+      status = end.exitStatus;
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -107,11 +195,9 @@ int main(int argc, char** argv) {
     std::cout << kVersionText << "\n";
     return 0;
   }
-  // Every end of the program, also one inside the host, arrives here as a
-  // ProgramEnd once the run's files and hosts have closed.
-  try {
-    return Run(parsed.options);
-  } catch (const ProgramEnd& end) {
-    return end.exitStatus;
-  }
+  // A file grown past the size limit fails its write, which is then reported,
+  // instead of killing the program.
+  signal(SIGXFSZ, SIG_IGN);
+  CatchTerminationSignals();
+  return Run(parsed.options);
 }

@@ -1,6 +1,7 @@
 #include "machine/headless/headless_host.h"
 
 #include "machine/host_kit/run_status.h"
+#include "machine/host_kit/termination.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
@@ -15,6 +16,8 @@ void HeadlessHost::WriteStartupText(std::string_view text) {
 }
 
 std::vector<KeyStroke> HeadlessHost::PollKeyboard(bool keysWaiting) {
+  // Asked to end by a signal, the run ends as the program's own end does.
+  if (TerminationRequested()) throw ProgramEnd{0};
   ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
   if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) {
     diagnostics_ << "script ended while the program waits for a key\n";

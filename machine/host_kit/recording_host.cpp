@@ -38,6 +38,7 @@ TimeOfDay RecordingHost::ReadTimeOfDay() {
 }
 
 void RecordingHost::Finish() {
+  if (!script_) return;  // a write has failed and stopped the run already
   Write(current_);
   current_ = Stretch{};
   WriteWait();

@@ -16,9 +16,9 @@ namespace quorvane {
 class RecordingHost : public Host {
  public:
   RecordingHost(Host& inner, std::ostream& script);
-  ~RecordingHost() override { Finish(); }
 
-  // Writes what is still being gathered; the run may go on afterwards.
+  // Writes what is still being gathered; the run may go on afterwards. Call it
+  // when the run ends: what it has not written is not in the script.
   void Finish();
 
   void AttachScreen(const Screen& screen) override { inner_.AttachScreen(screen); }

@@ -22,8 +22,11 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+// Counts have at most nine digits.
+constexpr const char* kLargestCount = "999999999";
+
 std::optional<int> Count(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
+  if (text.empty() || text.size() > std::string_view(kLargestCount).size()) return std::nullopt;
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
@@ -71,13 +74,17 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
   }
   if (name == "clock-step") {
     const auto step = args.size() == 1 ? Count(args[0]) : std::nullopt;
-    if (!step) return std::string("clock-step needs one count of hundredths");
+    if (!step) {
+      return std::string("clock-step needs one count of hundredths from 0 to ") + kLargestCount;
+    }
     return command::StepClock{*step};
   }
   if (name == "wait") {
     if (args.empty()) return command::Wait{1};
     const auto polls = args.size() == 1 ? Count(args[0]) : std::nullopt;
-    if (!polls || *polls < 1) return std::string("wait needs a count of polls of at least 1");
+    if (!polls || *polls < 1) {
+      return std::string("wait needs a count of polls from 1 to ") + kLargestCount;
+    }
     return command::Wait{*polls};
   }
   if (name == "key") {

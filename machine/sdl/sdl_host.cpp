@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "machine/host_kit/frame_pacer.h"
+#include "machine/host_kit/run_status.h"
+#include "machine/host_kit/termination.h"
 #include "machine/program_end.h"
 #include "machine/sdl/terminal_keyboard.h"
 #include "machine/sdl/window.h"
@@ -38,27 +40,31 @@ class SdlHost final : public Host {
       window_ = std::make_unique<Window>(options_);
     } catch (const std::runtime_error& failure) {
       std::fprintf(stderr, "quorvane: cannot open the window: %s\n", failure.what());
-      throw ProgramEnd{1};
+      throw ProgramEnd{kNoWindowStatus};
     }
   }
 
   std::vector<KeyStroke> PollKeyboard(bool /*keysWaiting*/) override {
-    if (!window_) return terminal_.Read();
+    if (!window_) {
+      EndIfAsked();
+      return terminal_.Read();
+    }
     window_->Show(*screen_);
     std::this_thread::sleep_until(pacer_.NextFrame(FramePacer::Clock::now()));
     std::vector<KeyStroke> keys = window_->Keys().TakeAll();
-    EndIfClosed();
+    EndIfAsked();
     return keys;
   }
 
   void AwaitKeyboard() override {
     if (!window_) {
       terminal_.Wait(kKeyWaitSlice);
+      EndIfAsked();
       return;
     }
     window_->Show(*screen_);
     window_->Keys().WaitForKey(kKeyWaitSlice);
-    EndIfClosed();
+    EndIfAsked();
     pacer_.Restart();
   }
 
@@ -82,11 +88,12 @@ class SdlHost final : public Host {
     const auto length = std::chrono::microseconds(microseconds);
     if (!window_) {
       std::this_thread::sleep_for(length);
+      EndIfAsked();
       return;
     }
     window_->Show(*screen_);
     window_->Keys().WaitForClose(length);
-    EndIfClosed();
+    EndIfAsked();
   }
 
   void RestoreStartupDisplay() override {
@@ -95,9 +102,11 @@ class SdlHost final : public Host {
   }
 
  private:
-  // The window's close button ends the program at once, as EndProgram does.
-  void EndIfClosed() {
-    if (!window_->Keys().CloseRequested()) return;
+  // The window's close button, or a signal asking the program to end, ends it
+  // at once, as EndProgram does.
+  void EndIfAsked() {
+    const bool closed = window_ && window_->Keys().CloseRequested();
+    if (!closed && !TerminationRequested()) return;
     RestoreStartupDisplay();
     throw ProgramEnd{0};
   }

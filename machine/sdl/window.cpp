@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr double kVgaRefreshHertz = FramePacer::kFramesPerSecond;
 constexpr double kDrawSpacing = 0.75;  // of a refresh
+constexpr const char* kNoDisplay = "no display to show it on (is DISPLAY set?)";
 
 struct SdlSession {
   bool started = false;
@@ -113,6 +115,18 @@ std::string Window::Thread::Open() {
   // Keep the desktop's compositor on: with it and a presentation in step with
   // the refresh, the picture never tears.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The program catches the signals that ask it to end; SDL's own handlers
+  // would only queue an event that nobody reads while the window waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Without a display named, the display libraries would print their own
+  // complaints while SDL tries them one by one; the program's line says it all.
+  const auto named = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+  };
+  if (!named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER")) {
+    return kNoDisplay;
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
   session_.started = true;
   // With no display to show on, SDL falls back to drawing where no one sees:
@@ -120,7 +134,7 @@ std::string Window::Thread::Open() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && driver != nullptr &&
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-    return "no display to show it on (is DISPLAY set?)";
+    return kNoDisplay;
   }
 
   const int scale = std::max(1, options_.scale);

@@ -113,6 +113,7 @@ TEST(Recording, AReplayOfARecordedRunRepeatsItExactly) {
     Machine machine(recorder);
     liveTrace = RunProgramOfPolls(machine, kPolls);
     liveScreen = machine.screen;
+    recorder.Finish();
   }
 
   ASSERT_GT(live.dropped, 0) << "the run must drop keys for the recording to leave them out";
@@ -150,6 +151,7 @@ TEST(Recording, ARunThatEndsWithItsScriptEndsAtTheSamePollWhenReplayed) {
   {
     RecordingHost recorder(live.host, recorded);
     livePolls = pollsUntilTheEnd(recorder);
+    recorder.Finish();
   }
   EXPECT_EQ(livePolls, 5);  // a, two empty polls, b (c arrives with it), c
   ScriptRun replay(recorded.str());

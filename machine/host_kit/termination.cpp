@@ -1,0 +1,30 @@
+#include "machine/host_kit/termination.h"
+
+#include <signal.h>
+
+#include <atomic>
+
+namespace quorvane {
+namespace {
+
+std::atomic<bool> requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+
+extern "C" void RequestTermination(int) {
+  requested.store(true);
+}
+
+}  // namespace
+
+void CatchTerminationSignals() {
+  struct sigaction action {};
+  action.sa_handler = RequestTermination;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool TerminationRequested() {
+  return requested.load();
+}
+
+}  // namespace quorvane
