@@ -48,6 +48,6 @@ cmake --build "$build" --target quorvane_web -j"$jobs"
 mkdir -p "$out"
 cp "$root"/machine/web/page/index.html "$root"/machine/web/page/page.js \
   "$root"/machine/web/page/quorvane.css "$out"/
-cp "$build"/machine/web/quorvane.js "$build"/machine/web/quorvane.wasm \
-  "$build"/machine/web/quorvane.data "$out"/
+cp "$build"/game/web/quorvane.js "$build"/game/web/quorvane.wasm \
+  "$build"/game/web/quorvane.data "$out"/
 echo "The page is in $out"
