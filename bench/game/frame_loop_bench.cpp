@@ -11,8 +11,8 @@
 
 #include "game/bombs.h"
 #include "game/frame_loop.h"
-#include "in_process_host.h"
-#include "pattern_sprites.h"
+#include "tests/support/in_process_host.h"
+#include "tests/support/pattern_sprites.h"
 
 namespace quorvane::bench {
 namespace {

@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -64,9 +66,16 @@ std::vector<NamedPicture> Pictures() {
            64, true,
            [](int x, int y) { return ((x - 160) * (x - 160) + (y - 100) * (y - 100)) / 97; }))},
   };
+  const std::string corpus = QUORVANE_GIF_CORPUS;
+  if (!std::filesystem::is_directory(corpus)) {
+    std::fprintf(stderr,
+                 "no picture corpus at %s; its pictures are left out "
+                 "(set -DQUORVANE_GIF_CORPUS=...)\n",
+                 corpus.c_str());
+  }
   for (const char* name : {"porsche.gif", "solid2.gif", "hopper_zero_comment_subblocks.gif",
                            "treescap.gif", "treescap-interlaced.gif"}) {
-    Bytes file = ReadFile(std::string(QUORVANE_GIF_CORPUS "/real/") + name);
+    Bytes file = ReadFile(corpus + "/real/" + name);
     if (!file.empty()) pictures.push_back({name, std::move(file)});
   }
   for (const char* path : {"/usr/lib/x86_64-linux-gnu/perl5/5.36/Tk/demos/images/earth.gif",

@@ -1,4 +1,4 @@
-#include "tests/image/giflib_picture.h"
+#include "tests/support/giflib_picture.h"
 
 #include <gif_lib.h>
 

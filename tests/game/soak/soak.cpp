@@ -10,9 +10,9 @@
 #include <string>
 
 #include "game/frame_loop.h"
-#include "in_process_host.h"
 #include "machine/program_end.h"
-#include "pattern_sprites.h"
+#include "tests/support/in_process_host.h"
+#include "tests/support/pattern_sprites.h"
 
 namespace quorvane::bench {
 namespace {
