@@ -60,9 +60,9 @@ std::optional<PngPicture> ReadPng(const std::string& path) {
 
 ::testing::AssertionResult SamePicture(const PngPicture& actual, const PngPicture& expected) {
   if (actual.width != expected.width || actual.height != expected.height) {
-    return ::testing::AssertionFailure() << "actual " << actual.width << " x " << actual.height
-                                         << ", expected " << expected.width << " x "
-                                         << expected.height;
+    return ::testing::AssertionFailure()
+           << "actual " << actual.width << " x " << actual.height << ", expected " << expected.width
+           << " x " << expected.height;
   }
   if (actual.bitDepth != expected.bitDepth || actual.colourType != expected.colourType) {
     return ::testing::AssertionFailure()
@@ -93,9 +93,9 @@ std::optional<PngPicture> ReadPng(const std::string& path) {
   }
   for (std::size_t i = 0; i < expected.palette.size() && i < actual.palette.size(); ++i) {
     if (actual.palette[i] == expected.palette[i]) continue;
-    differences += (differences.empty() ? "" : "; ") + std::string("first differing palette entry ") +
-                   std::to_string(i) + ": actual " + Colour(actual.palette[i]) + ", expected " +
-                   Colour(expected.palette[i]);
+    differences += (differences.empty() ? "" : "; ") +
+                   std::string("first differing palette entry ") + std::to_string(i) + ": actual " +
+                   Colour(actual.palette[i]) + ", expected " + Colour(expected.palette[i]);
     break;
   }
   if (differences.empty()) return ::testing::AssertionSuccess();

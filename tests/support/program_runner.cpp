@@ -155,7 +155,8 @@ ProgramResult RunProgram(const ProgramCall& call) {
   if (!call.errorFile.empty() || call.errorsJoinOutput) CloseEnd(error.Read());
 
   // A program that stops reading its input must not end the test with SIGPIPE.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   Exchange(call.input, input.Write(), output.Read(), error.Read(), result);

@@ -61,9 +61,9 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::size_t start = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
   std::size_t line = 1;
   for (std::size_t i = 0; i < start; ++i) line += expected[i] == '\n' ? 1 : 0;
-  return ::testing::AssertionFailure() << "first difference in line " << line << ": actual "
-                                       << LineFrom(actual, start) << ", expected "
-                                       << LineFrom(expected, start);
+  return ::testing::AssertionFailure()
+         << "first difference in line " << line << ": actual " << LineFrom(actual, start)
+         << ", expected " << LineFrom(expected, start);
 }
 
 }  // namespace quorvane::testing

@@ -87,7 +87,8 @@ class Flattener {
           int code = 0;
           for (int i = 0; i < 4; ++i) {
             const char digit = text_[at_++];
-            if (!std::isxdigit(static_cast<unsigned char>(digit))) return Problem("a bad \\u escape");
+            if (!std::isxdigit(static_cast<unsigned char>(digit)))
+              return Problem("a bad \\u escape");
             code = code * 16 + (std::isdigit(static_cast<unsigned char>(digit))
                                     ? digit - '0'
                                     : std::tolower(static_cast<unsigned char>(digit)) - 'a' + 10);
@@ -206,9 +207,8 @@ Trace ReadTrace(const std::filesystem::path& path) {
     for (const auto& [path, value] : want.fields) {
       const auto found = got.Find(path);
       if (!found) {
-        return ::testing::AssertionFailure()
-               << FrameName(expected, i) << ", field " << path << ": actual has none, expected "
-               << value;
+        return ::testing::AssertionFailure() << FrameName(expected, i) << ", field " << path
+                                             << ": actual has none, expected " << value;
       }
       if (*found != value) {
         return ::testing::AssertionFailure() << FrameName(expected, i) << ", field " << path

@@ -70,8 +70,7 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(folder).generic_string()] =
-          ReadWholeFile(entry.path());
+      files[entry.path().lexically_relative(folder).generic_string()] = ReadWholeFile(entry.path());
     }
   }
   return files;
@@ -120,7 +119,8 @@ std::optional<GameCase> ReadGameCase(const fs::path& script, std::string& error)
     ++number;
     if (line.rfind("#>", 0) != 0) continue;
     if (!TakeDirective(line.substr(2), gameCase, labels, error)) {
-      error = script.filename().string() + ":" + std::to_string(number) + ": " + error + ": " + line;
+      error =
+          script.filename().string() + ":" + std::to_string(number) + ": " + error + ": " + line;
       return std::nullopt;
     }
   }

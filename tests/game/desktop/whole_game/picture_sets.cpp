@@ -45,7 +45,8 @@ std::vector<std::uint8_t> PlainPicture(std::uint8_t colour) {
 bool WritePlainPictures(const fs::path& folder) {
   bool written = true;
   for (const char* name : kPictureNames) {
-    const std::uint8_t colour = std::string(name) == "main.gif" || std::string(name) == "player.gif";
+    const std::uint8_t colour =
+        std::string(name) == "main.gif" || std::string(name) == "player.gif";
     written = WriteBytes(folder / name, PlainPicture(colour)) && written;
   }
   return written;

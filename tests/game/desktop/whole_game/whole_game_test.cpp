@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 }
 
 // Replaces the case's golden files (all but its script) by what was played.
-void WriteGoldens(const SuiteSettings& settings, const std::string& name,
-                  const PlayedCase& played, const std::string& outcome) {
+void WriteGoldens(const SuiteSettings& settings, const std::string& name, const PlayedCase& played,
+                  const std::string& outcome) {
   const std::string prefix = name + ".";
   std::error_code failed;
   fs::create_directories(settings.goldens, failed);
@@ -63,8 +63,8 @@ TEST_P(WholeGame, RunsAsItsGoldenFilesSay) {
   const auto gameCase = ReadGameCase(settings.cases / (name + ".script"), error);
   ASSERT_TRUE(gameCase) << error;
   const TempFolder folder;
-  const PlayedCase played =
-      PlayGameCase(*gameCase, settings.cases, folder.Path(), settings.program, settings.ownPictures);
+  const PlayedCase played = PlayGameCase(*gameCase, settings.cases, folder.Path(), settings.program,
+                                         settings.ownPictures);
   ASSERT_EQ(played.failure, "");
 
   for (const auto& [first, second] : gameCase->sameFiles) {
