@@ -59,6 +59,8 @@ void Exchange(const std::string& input, int inputEnd, int outputEnd, int errorEn
               ProgramResult& result) {
   std::size_t written = 0;
   if (inputEnd >= 0 && input.empty()) CloseEnd(inputEnd);
+  // Written as far as the pipe takes at a time, so that the output is read meanwhile.
+  if (inputEnd >= 0) ::fcntl(inputEnd, F_SETFL, ::fcntl(inputEnd, F_GETFL) | O_NONBLOCK);
   char buffer[65536];
   while (inputEnd >= 0 || outputEnd >= 0 || errorEnd >= 0) {
     pollfd watched[3] = {{inputEnd, POLLOUT, 0}, {outputEnd, POLLIN, 0}, {errorEnd, POLLIN, 0}};
@@ -69,7 +71,9 @@ void Exchange(const std::string& input, int inputEnd, int outputEnd, int errorEn
     if (watched[0].revents != 0) {
       const ssize_t sent = ::write(inputEnd, input.data() + written, input.size() - written);
       if (sent > 0) written += static_cast<std::size_t>(sent);
-      if (sent < 0 || written == input.size()) CloseEnd(inputEnd);
+      if ((sent < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
+        CloseEnd(inputEnd);
+      }
     }
     int* ends[2] = {&outputEnd, &errorEnd};
     std::string* texts[2] = {&result.standardOutput, &result.standardError};

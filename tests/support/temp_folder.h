@@ -13,8 +13,8 @@
 namespace quorvane::testing {
 
 // A fresh folder of its own under the system's temporary folder, removed with
-// everything in it when this goes away. Its name starts with the running
-// test's name (or the purpose given, outside a test) and ends in characters
+// everything in it when this goes away. Its name starts with the purpose
+// given, or else the running test's name, and ends in characters
 // that make it unique, so that tests run side by side, and several folders of
 // one test, never share one. When the environment has QUORVANE_KEEP_RUNS set,
 // the folder is left in place for a look at what a run wrote there.
@@ -22,8 +22,9 @@ class TempFolder {
  public:
   explicit TempFolder(const std::string& purpose = "") {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string what =
-        test != nullptr ? std::string(test->test_suite_name()) + "-" + test->name() : purpose;
+    std::string what = !purpose.empty() || test == nullptr
+                           ? purpose
+                           : std::string(test->test_suite_name()) + "-" + test->name();
     for (char& c : what) {
       if (c == '/') c = '_';
     }
