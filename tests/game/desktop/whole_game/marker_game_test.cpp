@@ -5,10 +5,12 @@
 // with the run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -302,30 +304,35 @@ TEST_F(MarkerGame, OnlyLowerCaseAAndZMoveTheCraft) {
   EXPECT_GT(moves, 1);
 }
 
-TEST_F(MarkerGame, ShotsFlyFiveColumnsAFrameAndTheWobbleNudgesThemAfterR) {
+TEST_F(MarkerGame, ShotsFireOnXFlyFiveColumnsAFrameAndTheWobbleNudgesThemAfterR) {
+  int fired[kShots] = {};
   int nudges = 0;
-  int secondShots = 0;
-  for (int n = 2; n <= Frames(); ++n) {
+  for (int n = 1; n <= Frames(); ++n) {
     // r is read after the shots have moved: the first nudges come a frame later.
-    EXPECT_EQ(Value(n, "wobbleOn"), Value(n - 1, "wobbleOn") == 1 || Key(n) == "r" ? 1 : 0)
-        << "frame " << n;
-    const bool wobbling = Value(n - 1, "wobbleOn") == 1;
+    const bool wobbleWas = n > 1 && Value(n - 1, "wobbleOn") == 1;
+    EXPECT_EQ(Value(n, "wobbleOn"), wobbleWas || Key(n) == "r" ? 1 : 0) << "frame " << n;
     for (int slot = 0; slot < kShots; ++slot) {
       SCOPED_TRACE(::testing::Message() << "frame " << n << ", shot " << slot);
       const std::string shot = Slot("shots", slot);
-      if (Value(n, shot + ".active") == 1 && Value(n - 1, shot + ".active") == 0 && slot == 1) {
-        ++secondShots;
-        EXPECT_EQ(Value(n - 1, "shot2Armed"), 1) << "shot 2 fires only once armed";
+      const bool was = n > 1 && Value(n - 1, shot + ".active") == 1;
+      if (Value(n, shot + ".active") == 0) continue;
+      if (!was) {
+        ++fired[slot];
         EXPECT_EQ(Key(n), "x");
+        EXPECT_EQ(Frame(n).Text("frameKey"), "") << "firing takes the key";
+        if (slot == 1) {
+          ASSERT_GT(n, 1);
+          EXPECT_EQ(Value(n - 1, "shot2Armed"), 1) << "shot 2 fires only once armed";
+        }
+        continue;
       }
-      if (Value(n, shot + ".active") == 0 || Value(n - 1, shot + ".active") == 0) continue;
       const long extraX = Value(n, shot + ".x") - Value(n - 1, shot + ".x") - 5;
       const long extraY = Value(n, shot + ".y") - Value(n - 1, shot + ".y");
-      if (!wobbling) {
+      const long row = Value(n - 1, shot + ".y");
+      if (!wobbleWas) {
         EXPECT_EQ(extraX, 0);
         EXPECT_EQ(extraY, 0);
-      } else if (Value(n - 1, shot + ".y") > kShotsTop &&
-                 Value(n - 1, shot + ".y") + 1 < kShotsBottom) {
+      } else if (row > kShotsTop && row + 1 < kShotsBottom) {
         // Five columns of flight, then nothing, two columns right or one row down.
         EXPECT_TRUE((extraX == 0 && extraY == 0) || (extraX == 2 && extraY == 0) ||
                     (extraX == 0 && extraY == 1))
@@ -334,7 +341,8 @@ TEST_F(MarkerGame, ShotsFlyFiveColumnsAFrameAndTheWobbleNudgesThemAfterR) {
       }
     }
   }
-  EXPECT_GT(secondShots, 0);
+  EXPECT_GT(fired[0], 1);
+  EXPECT_GT(fired[1], 1);
   EXPECT_GT(nudges, 0);
 }
 
