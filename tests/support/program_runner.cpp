@@ -121,6 +121,10 @@ ProgramResult RunProgram(const ProgramCall& call) {
     }
     CloseEnd(input.Write());
   }
+  // Files opened for the child are closed in the parent once the child has them.
+  const auto closeOwned = [](int end, int pipeEnd) {
+    if (end != pipeEnd && end >= 0) ::close(end);
+  };
   int childOutput = output.Write();
   if (!call.outputFile.empty()) childOutput = OpenForWriting(call.outputFile);
   int childError = error.Write();
@@ -129,14 +133,21 @@ ProgramResult RunProgram(const ProgramCall& call) {
   } else if (!call.errorFile.empty()) {
     childError = OpenForWriting(call.errorFile);
   }
+  const auto closeFiles = [&]() {
+    closeOwned(childInput, input.Read());
+    closeOwned(childOutput, output.Write());
+    if (childError != childOutput) closeOwned(childError, error.Write());
+  };
   if (childOutput < 0 || childError < 0) {
     result.failure = std::string("cannot write the output files: ") + std::strerror(errno);
+    closeFiles();
     return result;
   }
 
   const pid_t child = ::fork();
   if (child < 0) {
     result.failure = std::string("cannot fork: ") + std::strerror(errno);
+    closeFiles();
     return result;
   }
   if (child == 0) {
@@ -145,12 +156,7 @@ ProgramResult RunProgram(const ProgramCall& call) {
   }
 
   // The parent keeps only its own ends, so that each stream ends when the child's does.
-  const auto closeOwned = [](int end, int pipeEnd) {
-    if (end != pipeEnd && end >= 0) ::close(end);
-  };
-  closeOwned(childInput, input.Read());
-  closeOwned(childOutput, output.Write());
-  if (childError != childOutput) closeOwned(childError, error.Write());
+  closeFiles();
   CloseEnd(input.Read());
   CloseEnd(output.Write());
   CloseEnd(error.Write());
@@ -159,8 +165,8 @@ ProgramResult RunProgram(const ProgramCall& call) {
   if (!call.errorFile.empty() || call.errorsJoinOutput) CloseEnd(error.Read());
 
   // A program that stops reading its input must not end the test with SIGPIPE.
-  struct sigaction ignore {
-  }, previous{};
+  struct sigaction ignore = {};
+  struct sigaction previous = {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
   Exchange(call.input, input.Write(), output.Read(), error.Read(), result);

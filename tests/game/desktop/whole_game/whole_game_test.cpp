@@ -1,13 +1,16 @@
-// Whole runs of the program, one case a script in cases/: each run's exit
-// status and output streams, and every file the runs write (the trace, the
-// snapshots, a recording), compared with the case's golden files field by
-// field and pixel by pixel, naming the first difference.
+// Whole runs of the program, one case a script in cases/ (its "#>" lines,
+// described in game_case.h, say how it is played): each run's exit status and
+// output streams, and every file the runs write (the trace, the snapshots, a
+// recording), compared with the case's golden files field by field and pixel
+// by pixel, naming the first difference. Each case plays in a fresh folder
+// with the pictures it names.
 //
 // To write the golden files anew after a change that is meant to change
-// them, run the test program with QUORVANE_UPDATE_GOLDEN=1, e.g.
+// them, run the test program itself (ctest runs the cases side by side):
 //   QUORVANE_UPDATE_GOLDEN=1 build/tests/game/desktop/whole_game_tests
-// and look at what git shows before committing them (see suite_settings.h
-// for more settings).
+// and look at what git shows before committing them. suite_settings.h lists
+// the other settings, e.g. for playing the cases with another build of the
+// program. A new case shows in ctest once the test program is next linked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
