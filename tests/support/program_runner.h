@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvane::testing {
+
+// One program to run, without a shell: the program and its arguments go to
+// the system as they are, so blanks and quotes in them need no care.
+struct ProgramCall {
+  // Found through PATH when it has no '/' in it; a relative path means the
+  // caller's current folder, not the folder below.
+  std::filesystem::path program;
+  std::vector<std::string> arguments;
+  std::filesystem::path folder;  // its current folder; empty: the caller's
+
+  // Standard input: the bytes of inputFile if one is named, else the text of input.
+  std::string input;
+  std::filesystem::path inputFile;
+  // Standard output and standard error go to the files named, if any; else
+  // into the result's texts. With errorsJoinOutput, standard error goes
+  // wherever standard output goes, in the order written (as 2>&1 does).
+  std::filesystem::path outputFile;
+  std::filesystem::path errorFile;
+  bool errorsJoinOutput = false;
+};
+
+struct ProgramResult {
+  int exitStatus = -1;         // -1 when it did not end with an exit status
+  int signal = 0;              // the signal that ended it, if one did
+  std::string standardOutput;  // what it wrote, unless that went to a file
+  std::string standardError;
+  std::string failure;  // why it could not be started; empty when it could
+};
+
+// Runs the program to its end and gives what it wrote and how it ended.
+ProgramResult RunProgram(const ProgramCall& call);
+
+}  // namespace quorvane::testing
