@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "game/desktop/command_line.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/text_files.h"
 
@@ -110,9 +111,8 @@ TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
                                         {"-man", "-Tascii", "-P-cbou", page.string()});
   ASSERT_EQ(shown.exitStatus, 0) << shown.standardOutput << shown.failure;
   const std::string& text = shown.standardOutput;
-  for (const char* option :
-       {"--headless", "--script", "--snap-dir", "--trace", "--record", "--replay", "--scale",
-        "--no-aspect", "--integer", "--fullscreen", "--fps", "--help", "--version"}) {
+  // Every option the program knows, from its own table.
+  for (const std::string_view option : OptionNames()) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
   // Each key stands at the start of its own entry, as "a      Move the craft up."
