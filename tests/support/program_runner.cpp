@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -40,8 +42,12 @@ void CloseEnd(int& end) {
 
 // In the child, before exec: only calls that are safe after fork.
 [[noreturn]] void BecomeProgram(const char* folder, char* const* argv, int input, int output,
-                                int error, int report) {
+                                int error, int report, long long fileSizeLimit) {
   if (folder != nullptr && ::chdir(folder) != 0) Fail(report);
+  if (fileSizeLimit > 0) {
+    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) Fail(report);
+  }
   if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
       ::dup2(error, STDERR_FILENO) < 0) {
     Fail(report);
@@ -54,9 +60,31 @@ int OpenForWriting(const std::filesystem::path& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A signal to send to the child at a time, once.
+struct PlannedSignal {
+  pid_t child = 0;
+  int signal = 0;
+  Clock::time_point due{};
+  bool pending = false;
+
+  // How long poll may wait: until the signal is due, or for ever.
+  int Timeout() const {
+    if (!pending) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+  }
+  void SendIfDue() {
+    if (!pending || Clock::now() < due) return;
+    ::kill(child, signal);
+    pending = false;
+  }
+};
+
 // Feeds the input to the child and gathers its output streams until both close.
 void Exchange(const std::string& input, int inputEnd, int outputEnd, int errorEnd,
-              ProgramResult& result) {
+              PlannedSignal& planned, ProgramResult& result) {
   std::size_t written = 0;
   if (inputEnd >= 0 && input.empty()) CloseEnd(inputEnd);
   // Written as far as the pipe takes at a time, so that the output is read meanwhile.
@@ -64,7 +92,9 @@ void Exchange(const std::string& input, int inputEnd, int outputEnd, int errorEn
   char buffer[65536];
   while (inputEnd >= 0 || outputEnd >= 0 || errorEnd >= 0) {
     pollfd watched[3] = {{inputEnd, POLLOUT, 0}, {outputEnd, POLLIN, 0}, {errorEnd, POLLIN, 0}};
-    if (::poll(watched, 3, -1) < 0) {
+    const int ready = ::poll(watched, 3, planned.Timeout());
+    planned.SendIfDue();
+    if (ready < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -144,6 +174,7 @@ ProgramResult RunProgram(const ProgramCall& call) {
     return result;
   }
 
+  const Clock::time_point start = Clock::now();
   const pid_t child = ::fork();
   if (child < 0) {
     result.failure = std::string("cannot fork: ") + std::strerror(errno);
@@ -152,7 +183,7 @@ ProgramResult RunProgram(const ProgramCall& call) {
   }
   if (child == 0) {
     BecomeProgram(call.folder.empty() ? nullptr : call.folder.c_str(), argv.data(), childInput,
-                  childOutput, childError, report.Write());
+                  childOutput, childError, report.Write(), call.fileSizeLimit);
   }
 
   // The parent keeps only its own ends, so that each stream ends when the child's does.
@@ -169,15 +200,26 @@ ProgramResult RunProgram(const ProgramCall& call) {
   struct sigaction previous = {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &previous);
-  Exchange(call.input, input.Write(), output.Read(), error.Read(), result);
+  PlannedSignal planned{child, call.signalToSend, start + call.signalAfter,
+                        call.signalAfter.count() > 0};
+  Exchange(call.input, input.Write(), output.Read(), error.Read(), planned, result);
   input.Write() = output.Read() = error.Read() = -1;
   ::sigaction(SIGPIPE, &previous, nullptr);
 
   int code = 0;
   const bool notStarted = ::read(report.Read(), &code, sizeof code) == sizeof code;
   int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  // A program that closed its streams early still gets its signal when due.
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &status, planned.pending ? WNOHANG : 0);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) break;
+    if (ended == 0) {
+      ::poll(nullptr, 0, std::min(planned.Timeout(), 10));
+      planned.SendIfDue();
+    }
   }
+  result.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
   if (notStarted) {
     result.failure = "cannot run " + program.string() + ": " + std::strerror(code);
   } else if (WIFEXITED(status)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +27,12 @@ struct ProgramCall {
   std::filesystem::path outputFile;
   std::filesystem::path errorFile;
   bool errorsJoinOutput = false;
+
+  // A signal sent to the program once it has run this long; none when zero.
+  std::chrono::milliseconds signalAfter{0};
+  int signalToSend = SIGTERM;
+  // The largest file it may write, in bytes, as `ulimit -f` sets it; none when zero.
+  long long fileSizeLimit = 0;
 };
 
 struct ProgramResult {
@@ -31,7 +40,8 @@ struct ProgramResult {
   int signal = 0;              // the signal that ended it, if one did
   std::string standardOutput;  // what it wrote, unless that went to a file
   std::string standardError;
-  std::string failure;  // why it could not be started; empty when it could
+  std::string failure;                   // why it could not be started; empty when it could
+  std::chrono::milliseconds elapsed{0};  // from its start to its end
 };
 
 // Runs the program to its end and gives what it wrote and how it ended.
