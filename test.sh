@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The lists every step below needs; .ci/run installs the same.
-tools/install-deps.sh game test bench fuzz window-test web browser-test
+tools/install-deps.sh game video test bench fuzz window-test web browser-test
 jobs=$(nproc)
 
 tools/check_layers.py

@@ -19,7 +19,7 @@ SCANNED = ["machine", "image", "game", "art", "tools", "tests", "bench", "fuzz"]
 
 # Names standing for several layers in the table below.
 GROUPS = {
-    "PRODUCT": "core host_kit headless sdl web image game desktop page",
+    "PRODUCT": "core host_kit video headless sdl web image game desktop page",
     "TOOLS": "art gif_writer make_art",
 }
 
@@ -29,12 +29,13 @@ GROUPS = {
 LAYERS = """
 core            machine                -
 host_kit        machine/host_kit       core
+video           machine/video          core host_kit
 headless        machine/headless       core host_kit
-sdl             machine/sdl            core host_kit
+sdl             machine/sdl            core host_kit video
 web             machine/web            core host_kit
 image           image                  core
 game            game                   core image
-desktop         game/desktop           core host_kit headless sdl web image game
+desktop         game/desktop           core host_kit video headless sdl web image game
 page            game/web               core host_kit headless sdl web image game
 art             art                    -
 gif_writer      tools/gif_writer       -

@@ -55,6 +55,11 @@ constexpr Option kOptions[] = {
     {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
     {"--replay", Takes::kValue, "FILE",
      "play a recorded run again, in the window or with --headless"},
+    {"--video", Takes::kValue, "FILE",
+     "render the run of --replay or --script to a video (.mp4, .webm or .mkv), no window"},
+    {"--video-scale", Takes::kValue, "N", "video of N x 320 by N x 240 pixels (default 3)"},
+    {"--video-codec", Takes::kValue, "NAME",
+     "h264 (.mp4), vp9 (.webm), ffv1 or x264rgb (lossless, .mkv; default ffv1)"},
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
@@ -91,12 +96,16 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     options.traceFile = std::string(value);
   } else if (name == "--record") {
     options.recordFile = std::string(value);
-  } else if (name == "--scale") {
+  } else if (name == "--video") {
+    options.videoFile = std::string(value);
+  } else if (name == "--scale" || name == "--video-scale") {
     const auto scale = WholeNumber(value);
     if (!scale || *scale < 1 || *scale > kLargestScale) {
-      return "--scale needs a whole number from 1 to " + std::to_string(kLargestScale);
+      return std::string(name) + " needs a whole number from 1 to " + std::to_string(kLargestScale);
     }
-    options.window.scale = *scale;
+    (name == "--scale" ? options.window.scale : options.videoScale) = *scale;
+  } else if (name == "--video-codec") {
+    options.videoCodec = std::string(value);
   } else if (name == "--no-aspect") {
     options.window.keepAspect = false;
   } else if (name == "--integer") {
@@ -123,6 +132,7 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
 ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   ParsedCommandLine parsed;
   bool scriptGiven = false;
+  bool videoDetailGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::size_t equals = argument.find('=');
@@ -155,6 +165,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
       parsed.error = std::move(fault);
       return parsed;
     }
+    videoDetailGiven = videoDetailGiven || name == "--video-scale" || name == "--video-codec";
+  }
+  const CommandLine& options = parsed.options;
+  if (options.showHelp || options.showVersion) return parsed;
+  if (videoDetailGiven && options.videoFile.empty()) {
+    parsed.error = "--video-scale and --video-codec go with --video FILE";
+  } else if (!options.videoFile.empty() && options.scriptFile.empty()) {
+    parsed.error = "--video renders a run: name it with --replay FILE (or --script FILE)";
   }
   return parsed;
 }
@@ -179,8 +197,11 @@ std::string HelpText() {
       "\nExit status: 0 when the program ends (also when the window is closed or the\n"
       "program is asked to end by a signal); 1 when there is no display or the window\n"
       "cannot open; 2 for a refused command line or script; 3 when a script ends while\n"
-      "the program waits for a key; 4 when a snapshot cannot be written; 5 when the\n"
-      "trace or the recording cannot be written.\n";
+      "the program waits for a key; 4 when a snapshot or the video cannot be written;\n"
+      "5 when the trace or the recording cannot be written.\n"
+      "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png and Ctrl+Alt+F5\n"
+      "starts and stops a capture to quorvane-NNNN.mp4, with the run's keys beside it in\n"
+      "quorvane-NNNN.script for --replay.\n";
   return text;
 }
 

@@ -18,6 +18,10 @@ struct CommandLine {
   std::string snapDirectory = ".";
   std::string traceFile;
   std::string recordFile;
+  // --video FILE: the run rendered to a video, without a window.
+  std::string videoFile;
+  int videoScale = 3;
+  std::string videoCodec;  // empty: the container's own
   WindowOptions window;
   bool showHelp = false;
   bool showVersion = false;

@@ -1,6 +1,7 @@
 // The program on the desktop: reads the command line, makes the host (a
 // window, or a script without one) and runs the game on it.
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,12 @@
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
+#if QUORVANE_VIDEO
+#include "machine/video/render_host.h"
+#include "machine/video/render_progress.h"
+#include "machine/video/video_format.h"
+#include "machine/video/video_recorder.h"
+#endif
 
 namespace quorvane {
 namespace {
@@ -83,16 +90,23 @@ bool SameFile(const std::string& a, const std::string& b) {
 // if anything: two streams into one file would mix, and an output over the
 // script would empty it before it is read.
 std::optional<std::string> FileNamedTwice(const CommandLine& options) {
-  const std::string& trace = options.traceFile;
-  const std::string& record = options.recordFile;
   const std::string& script = options.scriptFile;
-  if (!trace.empty() && !record.empty() && SameFile(trace, record)) {
-    return "--trace and --record name one file: " + record;
-  }
-  for (const std::string* output : {&trace, &record}) {
-    if (!output->empty() && !script.empty() && SameFile(*output, script)) {
-      return "the script " + script + " would be written over by " +
-             (output == &trace ? "--trace" : "--record");
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--trace", &options.traceFile},
+      {"--record", &options.recordFile},
+      {"--video", &options.videoFile},
+  };
+  for (std::size_t i = 0; i < std::size(outputs); ++i) {
+    const auto& [name, file] = outputs[i];
+    if (file->empty()) continue;
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
+      const auto& [otherName, other] = outputs[j];
+      if (!other->empty() && SameFile(*file, *other)) {
+        return std::string(name) + " and " + otherName + " name one file: " + *other;
+      }
+    }
+    if (!script.empty() && SameFile(*file, script)) {
+      return "the script " + script + " would be written over by " + name;
     }
   }
   return std::nullopt;
@@ -109,25 +123,73 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
   return file;
 }
 
+#if QUORVANE_VIDEO
+// A render of the run to a video, in the place of the window.
+struct VideoRender {
+  VideoRender(const std::string& path, const VideoSettings& settings, std::int64_t totalFrames)
+      : recorder(settings), progress(std::cerr, isatty(STDERR_FILENO) == 1, path, totalFrames) {}
+
+  std::unique_ptr<Host> MakeHost(ScriptPlayer& player) {
+    return std::make_unique<RenderHost>(player, &recorder, &progress, std::cerr);
+  }
+
+  VideoRecorder recorder;
+  RenderProgress progress;
+};
+
+// The frames that the run of the script makes, from a run that only counts
+// them: the script's snapshots are left out, so that nothing is written.
+std::int64_t FramesOfRun(const std::vector<ScriptCommand>& commands) {
+  std::vector<ScriptCommand> quiet;
+  for (const ScriptCommand& command : commands) {
+    if (!std::holds_alternative<command::Snap>(command)) quiet.push_back(command);
+  }
+  std::ostringstream unheard;
+  ScriptPlayer player(std::move(quiet), ".", unheard);
+  RenderHost counter(player, nullptr, nullptr, unheard);
+  try {
+    Machine machine(counter);
+    RunProgram(machine);
+  } catch (const ProgramEnd&) {
+  }
+  return counter.Frames();
+}
+#else
+struct VideoRender {
+  std::unique_ptr<Host> MakeHost(ScriptPlayer&) { return nullptr; }
+};
+#endif
+
 // Plays the run on its hosts and gives its exit status. Every end of the
-// program, also one inside a host, arrives here as a ProgramEnd.
+// program, also one inside a host, arrives here as a ProgramEnd. With a
+// render, the run goes into its video and no window opens.
 int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
-         LineFile* recordFile) {
+         LineFile* recordFile, VideoRender* render) {
   const bool scripted = options.headless || !options.scriptFile.empty();
   std::unique_ptr<ScriptPlayer> player;
   if (scripted) {
     player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
   }
+  // The window's captures take the run's recording so far, kept here.
+  std::ostringstream runSoFar;
+  std::unique_ptr<RecordingHost> runRecorder;
+  const auto recordingSoFar = [&runSoFar, &runRecorder] {
+    return runRecorder ? runSoFar.str() + runRecorder->PendingLines() : std::string();
+  };
   std::unique_ptr<Host> window;
-  if (!options.headless) window = MakeSdlHost(options.window);
+  if (!options.headless && !render) window = MakeSdlHost(options.window, recordingSoFar);
   // A script in a window is watched there: the window shows and paces the run.
   std::unique_ptr<Host> host;
-  if (!window) {
+  if (render) {
+    host = render->MakeHost(*player);
+  } else if (!window) {
     host = std::make_unique<HeadlessHost>(*player, std::cout, std::cerr);
   } else if (player) {
     host = std::make_unique<ReplayHost>(*window, *player);
   }
   Host& runHost = host ? *host : *window;
+  if (window) runRecorder = std::make_unique<RecordingHost>(runHost, runSoFar);
+  Host& recordedHost = runRecorder ? *runRecorder : runHost;
   std::unique_ptr<TraceWriter> trace;
   if (traceFile) trace = std::make_unique<TraceWriter>(traceFile->Stream());
 
@@ -135,8 +197,8 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
   std::unique_ptr<RecordingHost> recorder;
   try {
     // The recording's first line is written at once.
-    if (recordFile) recorder = std::make_unique<RecordingHost>(runHost, recordFile->Stream());
-    Machine machine(recorder ? *recorder : runHost);
+    if (recordFile) recorder = std::make_unique<RecordingHost>(recordedHost, recordFile->Stream());
+    Machine machine(recorder ? *recorder : recordedHost);
     RunProgram(machine, trace.get());
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;
@@ -150,8 +212,43 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
   return status;
 }
 
+#if QUORVANE_VIDEO
+// Renders the run of the script to the video, and gives the exit status: that
+// of the run, or kVideoFailedStatus when the video could not be written.
+int Render(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
+           LineFile* recordFile) {
+  VideoSettings settings;
+  settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
+  settings.size = FrameSize::OfScale(options.videoScale);
+  VideoRender render(options.videoFile, settings, FramesOfRun(commands));
+  if (!render.recorder.Open(options.videoFile)) {
+    return Refuse(render.recorder.File().Failure());
+  }
+  int status = Play(options, std::move(commands), traceFile, recordFile, &render);
+  // A video that failed is gone already; what was rendered otherwise makes a
+  // whole file, also when the run was cut short.
+  if (!render.recorder.File().Failure().empty()) return status;
+  if (!render.recorder.Finish()) {
+    std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
+    return kVideoFailedStatus;
+  }
+  const VideoClock& clock = render.recorder.Clock();
+  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()),
+                         TerminationRequested());
+  return status;
+}
+#endif
+
 int Run(const CommandLine& options) {
   if (const auto twice = FileNamedTwice(options)) return Refuse(*twice);
+  if (!options.videoFile.empty()) {
+#if QUORVANE_VIDEO
+    const ChosenFormat format = ChooseVideoFormat(options.videoFile, options.videoCodec);
+    if (!format.format) return Refuse(format.error);
+#else
+    return Refuse("--video: this program was built without videos (FFmpeg's libraries)");
+#endif
+  }
   std::vector<ScriptCommand> commands;
   if (!options.scriptFile.empty()) {
     std::string reason;
@@ -172,7 +269,14 @@ int Run(const CommandLine& options) {
       CreateOutput("the recording", options.recordFile, failure);
   if (!failure.empty()) return Refuse(failure);
 
-  int status = Play(options, std::move(commands), trace.get(), record.get());
+  int status = 0;
+  if (options.videoFile.empty()) {
+    status = Play(options, std::move(commands), trace.get(), record.get(), nullptr);
+  } else {
+#if QUORVANE_VIDEO
+    status = Render(options, std::move(commands), trace.get(), record.get());
+#endif
+  }
   for (LineFile* file : {record.get(), trace.get()}) {
     try {
       if (file) file->Close();

@@ -1,6 +1,7 @@
 #include "machine/host_kit/recording_host.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/key_names.h"
@@ -18,7 +19,7 @@ RecordingHost::RecordingHost(Host& inner, std::ostream& script) : inner_(inner),
 
 std::vector<KeyStroke> RecordingHost::PollKeyboard(bool keysWaiting) {
   std::vector<KeyStroke> keys = inner_.PollKeyboard(keysWaiting);
-  Write(current_);
+  Write(script_, current_, pollsInWait_);
   current_ = Stretch{true, keys, {}};
   return keys;
 }
@@ -39,38 +40,46 @@ TimeOfDay RecordingHost::ReadTimeOfDay() {
 
 void RecordingHost::Finish() {
   if (!script_) return;  // a write has failed and stopped the run already
-  Write(current_);
+  Write(script_, current_, pollsInWait_);
   current_ = Stretch{};
-  WriteWait();
+  WriteWait(script_, pollsInWait_);
   script_.flush();
+}
+
+std::string RecordingHost::PendingLines() const {
+  std::ostringstream lines;
+  int pollsInWait = pollsInWait_;
+  Write(lines, current_, pollsInWait);
+  WriteWait(lines, pollsInWait);
+  return lines.str();
 }
 
 // A poll's keys and readings are queued when the player reaches them at that
 // poll, before the readings are taken; the poll's wait follows them.
-void RecordingHost::Write(const Stretch& stretch) {
-  if (!stretch.keys.empty() || !stretch.readings.empty()) WriteWait();
+void RecordingHost::Write(std::ostream& out, const Stretch& stretch, int& pollsInWait) {
+  if (!stretch.keys.empty() || !stretch.readings.empty()) WriteWait(out, pollsInWait);
   if (!stretch.keys.empty()) {
-    script_ << "key";
-    for (KeyStroke key : stretch.keys) script_ << ' ' << NameOfKey(key);
-    script_ << '\n';
+    out << "key";
+    for (KeyStroke key : stretch.keys) out << ' ' << NameOfKey(key);
+    out << '\n';
   }
   const std::size_t count = stretch.readings.size();
   for (std::size_t first = 0; first < count; first += kReadingsPerLine) {
-    script_ << "readings";
+    out << "readings";
     for (std::size_t i = first; i < count && i < first + kReadingsPerLine; ++i) {
-      script_ << ' ' << ClockText(stretch.readings[i]);
+      out << ' ' << ClockText(stretch.readings[i]);
     }
-    script_ << '\n';
+    out << '\n';
   }
-  if (stretch.afterPoll) ++pollsInWait_;
+  if (stretch.afterPoll) ++pollsInWait;
 }
 
-void RecordingHost::WriteWait() {
-  if (pollsInWait_ == 0) return;
-  script_ << "wait";
-  if (pollsInWait_ > 1) script_ << ' ' << pollsInWait_;
-  script_ << '\n';
-  pollsInWait_ = 0;
+void RecordingHost::WriteWait(std::ostream& out, int& pollsInWait) {
+  if (pollsInWait == 0) return;
+  out << "wait";
+  if (pollsInWait > 1) out << ' ' << pollsInWait;
+  out << '\n';
+  pollsInWait = 0;
 }
 
 }  // namespace quorvane

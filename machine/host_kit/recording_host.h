@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "machine/host.h"
@@ -20,6 +21,10 @@ class RecordingHost : public Host {
   // Writes what is still being gathered; the run may go on afterwards. Call it
   // when the run ends: what it has not written is not in the script.
   void Finish();
+
+  // The lines that Finish would write now, without writing them: after what
+  // the script holds already they make the run so far a whole script.
+  std::string PendingLines() const;
 
   void AttachScreen(const Screen& screen) override { inner_.AttachScreen(screen); }
   void WriteStartupText(std::string_view text) override { inner_.WriteStartupText(text); }
@@ -42,8 +47,10 @@ class RecordingHost : public Host {
     std::vector<TimeOfDay> readings;
   };
 
-  void Write(const Stretch& stretch);
-  void WriteWait();
+  // Writes the stretch's lines to `out`, and the wait of the polls before it
+  // when it has any; `pollsInWait` counts the polls whose wait is not written.
+  static void Write(std::ostream& out, const Stretch& stretch, int& pollsInWait);
+  static void WriteWait(std::ostream& out, int& pollsInWait);
 
   Host& inner_;
   std::ostream& script_;

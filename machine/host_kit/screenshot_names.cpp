@@ -6,8 +6,9 @@ namespace quorvane {
 
 std::string ScreenshotNames::Next() {
   for (;; ++number_) {
-    char name[32];
-    std::snprintf(name, sizeof name, "quorvane-%04d.png", number_);
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", number_);
+    const std::string name = "quorvane-" + std::string(number) + extension_;
     if (!exists_(name)) {
       ++number_;
       return name;

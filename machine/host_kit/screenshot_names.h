@@ -8,16 +8,19 @@ namespace quorvane {
 // Names the screenshots that PrintScreen takes: quorvane-0001.png,
 // quorvane-0002.png and so on in the current folder, each time the first
 // number from the last one on whose file does not exist yet, so earlier
-// pictures are never overwritten.
+// pictures are never overwritten. The window's captures are named the same
+// way with their own extension.
 class ScreenshotNames {
  public:
   using Exists = std::function<bool(const std::string& name)>;
-  explicit ScreenshotNames(Exists exists) : exists_(std::move(exists)) {}
+  explicit ScreenshotNames(Exists exists, std::string extension = ".png")
+      : exists_(std::move(exists)), extension_(std::move(extension)) {}
 
   std::string Next();
 
  private:
   Exists exists_;
+  std::string extension_;
   int number_ = 1;
 };
 

@@ -2,14 +2,9 @@
 
 #include <SDL.h>
 
+#include "machine/host_kit/beep_tone.h"
+
 namespace quorvane {
-namespace {
-
-constexpr int kToneHertz = 800;
-constexpr int kToneMilliseconds = 250;
-constexpr Sint16 kAmplitude = 4000;
-
-}  // namespace
 
 Beeper::~Beeper() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
@@ -28,12 +23,7 @@ bool Beeper::Open() {
   SDL_AudioSpec got{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) return false;
-  const int samples = got.freq * kToneMilliseconds / 1000;
-  const int halfPeriod = got.freq / (2 * kToneHertz);
-  tone_.resize(static_cast<std::size_t>(samples));
-  for (int i = 0; i < samples; ++i) {
-    tone_[static_cast<std::size_t>(i)] = (i / halfPeriod) % 2 == 0 ? kAmplitude : -kAmplitude;
-  }
+  tone_ = BeepTone(got.freq);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }

@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-// The beep: a square wave of 800 Hz for a quarter of a second. The audio
-// device is opened at the first beep; without one the beep is silent.
+// The beep (machine/host_kit/beep_tone.h) on the audio device, which is
+// opened at the first beep; without one the beep is silent.
 class Beeper {
  public:
   Beeper() = default;

@@ -141,6 +141,7 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
   const bool shift = (modifiers & KMOD_SHIFT) != 0;
 
   if (key == SDL_SCANCODE_PRINTSCREEN) return {Kind::kPrintScreen, {}};
+  if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
   if (key == SDL_SCANCODE_PAUSE) return ctrl ? KeyMeaning{Kind::kStroke, kCtrlBreak} : KeyMeaning{};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {
     return {Kind::kToggleFullscreen, {}};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "machine/host.h"
 #include "machine/sdl/window_options.h"
@@ -12,6 +14,12 @@ namespace quorvane {
 // in the window, frames of play paced to the chosen rate. Closing the window
 // ends the program as EndProgram does. A window that cannot open ends the
 // program with status 1 and SDL's reason on standard error.
-std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
+//
+// Ctrl+Alt+F5 starts and stops a capture of the window's run to
+// quorvane-NNNN.mp4 in the current folder, made as a render of the run's
+// recording would make it; `runSoFar`, if given, gives the run's recording up
+// to the moment, which then goes beside the video as quorvane-NNNN.script.
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options,
+                                  std::function<std::string()> runSoFar = {});
 
 }  // namespace quorvane

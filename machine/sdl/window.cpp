@@ -81,6 +81,8 @@ class Window::Thread final : public KeySink {
   void ToggleFullscreen() override;
   // Saves the picture the window shows as an indexed PNG in the current folder.
   void PrintScreen() override;
+  // The program's thread starts or stops the capture at its next poll.
+  void ToggleCapture() override { owner_.captureRequested_ = true; }
 
  private:
   bool CreateTexture();

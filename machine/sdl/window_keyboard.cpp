@@ -31,6 +31,9 @@ void WindowKeyboard::KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::t
     case KeyMeaning::Kind::kPrintScreen:
       sink_.PrintScreen();
       break;
+    case KeyMeaning::Kind::kToggleCapture:
+      sink_.ToggleCapture();
+      break;
   }
 }
 

@@ -17,6 +17,7 @@ class KeySink {
   virtual void Stroke(KeyStroke stroke) = 0;
   virtual void ToggleFullscreen() = 0;
   virtual void PrintScreen() = 0;
+  virtual void ToggleCapture() = 0;
 };
 
 // Turns the window's key and text events into PC key strokes. It repeats the

@@ -41,6 +41,32 @@ TEST(Recording, WritesKeysAtTheirPollsAndEveryReadingInOrder) {
             "wait\n");
 }
 
+// The lines still pending, after what is written, make the run so far a
+// whole script, at any poll; taking them changes nothing that follows.
+TEST(Recording, PendingLinesCompleteTheScriptSoFar) {
+  ScriptRun live("clock 10:00:00.00\nclock-step 25\nkey a\nwait\nwait 2\nkey b\nwait\n");
+  std::ostringstream recorded;
+  RecordingHost recorder(live.host, recorded);
+  Machine machine(recorder);
+  const std::string header =
+      "# A recorded run: the keys at each keyboard poll and every clock reading.\n";
+
+  EXPECT_EQ(recorded.str() + recorder.PendingLines(), header);
+  PollKeyboard(machine);  // a arrives
+  recorder.ReadTimeOfDay();
+  EXPECT_EQ(recorded.str() + recorder.PendingLines(),
+            header + "key a\nreadings 10:00:00.00\nwait\n");
+  PollKeyboard(machine);
+  PollKeyboard(machine);
+  EXPECT_EQ(recorded.str() + recorder.PendingLines(),
+            header + "key a\nreadings 10:00:00.00\nwait 3\n");
+  PollKeyboard(machine);  // b arrives
+  EXPECT_EQ(recorded.str() + recorder.PendingLines(),
+            header + "key a\nreadings 10:00:00.00\nwait 3\nkey b\nwait\n");
+  recorder.Finish();
+  EXPECT_EQ(recorded.str(), header + "key a\nreadings 10:00:00.00\nwait 3\nkey b\nwait\n");
+}
+
 // A host that stands for a person at a keyboard: every poll brings none to
 // three keys, some of them with no name of their own; every reading a new time.
 class LiveKeyboard : public Host {

@@ -17,4 +17,11 @@ TEST(ScreenshotNames, CountFromOneAndSkipFilesThatExist) {
   EXPECT_EQ(names.Next(), "quorvane-0005.png");
 }
 
+TEST(ScreenshotNames, CapturesTakeTheirOwnExtension) {
+  const std::set<std::string> files{"quorvane-0001.mp4", "quorvane-0002.png"};
+  ScreenshotNames names([&files](const std::string& name) { return files.count(name) > 0; },
+                        ".mp4");
+  EXPECT_EQ(names.Next(), "quorvane-0002.mp4");
+}
+
 }  // namespace quorvane

@@ -132,7 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"AltEnter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT,
                             KeyMeaning{Kind::kToggleFullscreen, {}}},
                     KeyCase{"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE,
-                            KeyMeaning{Kind::kPrintScreen, {}}}));
+                            KeyMeaning{Kind::kPrintScreen, {}}},
+                    KeyCase{"CtrlAltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT,
+                            KeyMeaning{Kind::kToggleCapture, {}}},
+                    KeyCase{"CtrlAltGrF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_RCTRL | KMOD_RALT,
+                            KeyMeaning{Kind::kToggleCapture, {}}},
+                    // Ctrl+F5 and Alt+F5 alone stay the program's keys.
+                    KeyCase{"CtrlF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL, Stroke(0, 0x62)},
+                    KeyCase{"AltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LALT, Stroke(0, 0x6C)}));
 
 }  // namespace
 }  // namespace quorvane

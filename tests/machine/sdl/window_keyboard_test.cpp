@@ -17,10 +17,12 @@ class RecordingSink : public KeySink {
   void Stroke(KeyStroke stroke) override { strokes.push_back(stroke); }
   void ToggleFullscreen() override { ++fullscreenToggles; }
   void PrintScreen() override { ++screenshots; }
+  void ToggleCapture() override { ++captureToggles; }
 
   std::vector<KeyStroke> strokes;
   int fullscreenToggles = 0;
   int screenshots = 0;
+  int captureToggles = 0;
 };
 
 SDL_Keysym Key(SDL_Scancode scancode, SDL_Keycode symbol, std::uint16_t modifiers = KMOD_NONE) {
@@ -136,13 +138,15 @@ TEST_F(WindowKeyboardTest, CtrlBreakIsDeliveredOnceAndNeverRepeats) {
   EXPECT_EQ(sink_.strokes, (std::vector<KeyStroke>{kCtrlBreak}));
 }
 
-TEST_F(WindowKeyboardTest, AltEnterAndPrintScreenBelongToTheWindow) {
+TEST_F(WindowKeyboardTest, AltEnterPrintScreenAndCtrlAltF5BelongToTheWindow) {
   Press(Key(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), 0);
   Press(Key(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN), 10);
+  Press(Key(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT), 20);
   TickThrough(0, 2000);
   EXPECT_TRUE(sink_.strokes.empty());
   EXPECT_EQ(sink_.fullscreenToggles, 1);
   EXPECT_EQ(sink_.screenshots, 1);
+  EXPECT_EQ(sink_.captureToggles, 1);
 }
 
 }  // namespace

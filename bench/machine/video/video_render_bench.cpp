@@ -1,0 +1,111 @@
+// Renders a one-minute game to a video with each codec, at 960 x 720 (the
+// default size) and on one thread, and reports frames rendered per second,
+// the speed as a multiple of real time and the file's size. The game plays
+// with bombs coming as fast as they can (the rapid-spawn code), moves and
+// fires, so that the picture changes every frame and explosions pause it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/run_program.h"
+#include "machine/host_kit/script.h"
+#include "machine/host_kit/script_player.h"
+#include "machine/machine.h"
+#include "machine/program_end.h"
+#include "machine/video/render_host.h"
+#include "machine/video/video_format.h"
+#include "machine/video/video_recorder.h"
+
+namespace quorvane::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// About a minute of play after the splash, the dialogue and the set-up.
+std::string OneMinuteGame() {
+  std::string script =
+      "clock 12:00:00.00\nclock-step 7\nkey space\nwait\n"
+      "type y\nkey enter\nwait 2\ntype silverwindcrest\nwait 15\nkey enter\nwait\n"
+      "type n\nkey enter\nwait 2\nkey space\nwait\nkey space\nwait\n";
+  for (int frame = 0; frame < 4000; ++frame) {
+    if (frame % 8 == 0) {
+      script += "key x\n";
+    } else if (frame % 200 < 30) {
+      script += "key a\n";
+    } else if (frame % 200 >= 100 && frame % 200 < 130) {
+      script += "key z\n";
+    }
+    script += "wait\n";
+  }
+  return script + "key q\nwait\nkey space\nwait\n";
+}
+
+void RenderOneMinute(benchmark::State& run, const char* extension, const char* codec) {
+  const fs::path pictures = QUORVANE_PICTURE_DIR;
+  const fs::path folder =
+      fs::temp_directory_path() / ("quorvane-video-bench-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string path = (folder / (std::string("minute") + extension)).string();
+  const fs::path before = fs::current_path();
+  fs::current_path(pictures);
+  const std::vector<ScriptCommand> commands = ParseScript(OneMinuteGame()).commands;
+  VideoSettings settings;
+  settings.format = *ChooseVideoFormat(path, codec).format;
+  settings.size = FrameSize::OfScale(3);
+  settings.threads = 1;
+  std::int64_t frames = 0;
+  double videoSeconds = 0;
+  double renderSeconds = 0;
+  for (auto _ : run) {
+    VideoRecorder recorder(settings);
+    if (!recorder.Open(path)) {
+      run.SkipWithError(recorder.File().Failure().c_str());
+      break;
+    }
+    std::ostringstream diagnostics;
+    ScriptPlayer player(commands, ".", diagnostics);
+    RenderHost host(player, &recorder, nullptr, diagnostics);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      Machine machine(host);
+      RunProgram(machine);
+    } catch (const ProgramEnd&) {
+    }
+    if (!recorder.Finish()) {
+      run.SkipWithError(recorder.File().Failure().c_str());
+      break;
+    }
+    renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frames = recorder.Clock().Frames();
+    videoSeconds = VideoClock::Seconds(recorder.Clock().Ticks());
+  }
+  fs::current_path(before);
+  std::error_code ignored;
+  const double bytes = static_cast<double>(fs::file_size(path, ignored));
+  fs::remove_all(folder, ignored);
+  if (renderSeconds <= 0) return;
+  run.counters["frames"] = static_cast<double>(frames);
+  run.counters["frames/s"] = static_cast<double>(frames) / renderSeconds;
+  run.counters["x_real_time"] = videoSeconds / renderSeconds;
+  run.counters["s_per_minute"] = renderSeconds * 60 / videoSeconds;
+  run.counters["MB_per_minute"] = bytes * 60 / videoSeconds / 1e6;
+}
+
+BENCHMARK_CAPTURE(RenderOneMinute, h264_mp4, ".mp4", "")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, vp9_webm, ".webm", "")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, ffv1_mkv, ".mkv", "ffv1")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, x264rgb_mkv, ".mkv", "x264rgb")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quorvane::bench
+BENCHMARK_MAIN();

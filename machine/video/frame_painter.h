@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "machine/video/video_picture.h"
+
+namespace quorvane {
+
+// The size of a video's frames: scale x 320 by scale x 240, the 4:3 frame of
+// the picture, as the window at that scale shows it.
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+  static FrameSize OfScale(int scale) { return {320 * scale, 240 * scale}; }
+  friend bool operator==(const FrameSize&, const FrameSize&) = default;
+};
+
+// Paints pictures into frames of one size, the picture filling the whole
+// frame, each palette colour spread over 8 bits as in a snapshot (63 gives
+// 255). Frames are 32-bit pixels 0x00RRGGBB, `width` to a row, rows from the
+// top.
+//
+// Every frame pixel shows the picture pixel under its centre (nearest
+// neighbour), which at whole-number factors is also what the sharp scaling
+// of the window gives.
+class FramePainter {
+ public:
+  explicit FramePainter(FrameSize size);
+
+  FrameSize Size() const { return size_; }
+  void Paint(const VideoPicture& picture, std::uint32_t* frame);
+
+ private:
+  FrameSize size_;
+  std::vector<int> columns_;  // the picture column under each frame column
+  std::vector<int> rows_;     // the picture row under each frame row
+};
+
+}  // namespace quorvane

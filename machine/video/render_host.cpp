@@ -1,0 +1,50 @@
+#include "machine/video/render_host.h"
+
+#include "machine/host_kit/run_status.h"
+#include "machine/host_kit/termination.h"
+#include "machine/program_end.h"
+
+namespace quorvane {
+
+RenderHost::RenderHost(ScriptPlayer& player, VideoRecorder* recorder, RenderProgress* progress,
+                       std::ostream& diagnostics)
+    : player_(player), recorder_(recorder), progress_(progress), diagnostics_(diagnostics) {}
+
+std::vector<KeyStroke> RenderHost::PollKeyboard(bool keysWaiting) {
+  if (TerminationRequested()) throw ProgramEnd{0};
+  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
+  // The recording ends here: so does the video.
+  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) throw ProgramEnd{0};
+  if (screen_->graphicsMode) Shown(recorder_ ? recorder_->Poll(Picture()) : clock_.Poll() >= 0);
+  return std::move(outcome.keys);
+}
+
+TimeOfDay RenderHost::ReadTimeOfDay() {
+  return player_.ReadTimeOfDay(*screen_);
+}
+
+void RenderHost::Beep() {
+  // A beep before the window would have opened is the terminal's bell.
+  if (recorder_ && screen_->graphicsMode) recorder_->Beep();
+}
+
+void RenderHost::Pause(int microseconds) {
+  if (TerminationRequested()) throw ProgramEnd{0};
+  if (!screen_->graphicsMode) return;
+  Shown(recorder_ ? recorder_->Pause(Picture(), microseconds) : clock_.Pause(microseconds) >= 0);
+}
+
+const VideoPicture& RenderHost::Picture() {
+  if (!picture_.Shows(*screen_)) picture_.Take(*screen_);
+  return picture_;
+}
+
+void RenderHost::Shown(bool written) {
+  if (!written) {
+    diagnostics_ << "quorvane: " << recorder_->File().Failure() << "\n";
+    throw ProgramEnd{kVideoFailedStatus};
+  }
+  if (progress_) progress_->Update(Frames(), Seconds());
+}
+
+}  // namespace quorvane

@@ -1,0 +1,387 @@
+#include "machine/video/video_file.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+}
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "machine/video/video_clock.h"
+#include "machine/video/yuv_frame.h"
+
+namespace quorvane {
+namespace {
+
+std::string ErrorText(int error) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(error, text, sizeof text);
+  return text;
+}
+
+struct CodecChoice {
+  const char* encoder;
+  AVPixelFormat pixels;
+  // Options of the encoder: name, value, name, value, ..., nullptr.
+  std::vector<const char*> options;
+};
+
+// Each codec tuned to go well ahead of real time on one core: the picture
+// is mostly still, so the encoders' fastest settings lose little.
+CodecChoice VideoCodecChoice(VideoCodec codec) {
+  switch (codec) {
+    case VideoCodec::kH264:
+      // The fastest preset, with adaptive quantisation and B-frames back,
+      // which make the file a third smaller for a few per cent more time.
+      return {"libx264",
+              AV_PIX_FMT_YUV420P,
+              {"preset", "ultrafast", "crf", "23", "x264-params", "aq-mode=1:bframes=3:b-adapt=0"}};
+    case VideoCodec::kVp9:
+      return {"libvpx-vp9",
+              AV_PIX_FMT_YUV420P,
+              {"deadline", "realtime", "cpu-used", "8", "crf", "30", "b", "0", "row-mt", "1",
+               "lag-in-frames", "0"}};
+    case VideoCodec::kFfv1:
+      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", "4", "context", "0", "coder", "1"}};
+    case VideoCodec::kX264Rgb:
+      return {"libx264rgb", AV_PIX_FMT_BGR0, {"preset", "ultrafast", "qp", "0"}};
+  }
+  return {};
+}
+
+struct AudioChoice {
+  const char* encoder;
+  AVSampleFormat samples;
+  std::int64_t bitRate;  // 0: the codec's own (lossless)
+};
+
+AudioChoice AudioCodecChoice(AudioCodec codec) {
+  switch (codec) {
+    case AudioCodec::kAac:
+      return {"aac", AV_SAMPLE_FMT_FLTP, 96'000};
+    case AudioCodec::kOpus:
+      return {"libopus", AV_SAMPLE_FMT_S16, 64'000};
+    case AudioCodec::kFlac:
+      return {"flac", AV_SAMPLE_FMT_S16, 0};
+  }
+  return {};
+}
+
+}  // namespace
+
+struct VideoFile::State {
+  ~State() { Release(); }
+
+  bool Fail(const std::string& reason) {
+    if (failure.empty()) failure = "cannot write the video " + path + ": " + reason;
+    return false;
+  }
+  bool Fail(const std::string& what, int error) {
+    // A failed write is told by its cause (a full disk, a size limit), not by
+    // the muxer's general complaint.
+    if (output != nullptr && output->pb != nullptr && output->pb->error < 0) {
+      error = output->pb->error;
+    }
+    return Fail(what.empty() ? ErrorText(error) : what + ": " + ErrorText(error));
+  }
+
+  bool OpenVideo(const VideoSettings& settings);
+  bool OpenAudio(const VideoSettings& settings);
+  bool Encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
+  bool SendVideo();
+  bool SendSound(int count);
+  void Release();
+
+  std::string path;
+  std::string partial;  // where the file is written until it is whole; empty: in its place
+  std::string failure;
+  bool opened = false;
+  bool closed = false;
+  AVFormatContext* output = nullptr;
+  AVCodecContext* video = nullptr;
+  AVCodecContext* audio = nullptr;
+  AVStream* videoStream = nullptr;
+  AVStream* audioStream = nullptr;
+  AVFrame* picture = nullptr;  // the frame in the encoder's pixels
+  AVFrame* sound = nullptr;
+  AVPacket* packet = nullptr;
+  FrameSize size;
+  std::int64_t frames = 0;
+  int soundFrame = 0;              // samples in each frame of sound the encoder takes
+  std::int64_t samples = 0;        // sound samples sent to the encoder
+  std::vector<std::int16_t> held;  // sound not yet a whole encoder frame
+};
+
+void VideoFile::State::Release() {
+  av_frame_free(&picture);
+  av_frame_free(&sound);
+  av_packet_free(&packet);
+  avcodec_free_context(&video);
+  avcodec_free_context(&audio);
+  if (output != nullptr) {
+    if (output->pb != nullptr) avio_closep(&output->pb);
+    avformat_free_context(output);
+    output = nullptr;
+  }
+  if (!closed && !partial.empty()) std::remove(partial.c_str());
+}
+
+bool VideoFile::State::OpenVideo(const VideoSettings& settings) {
+  const CodecChoice choice = VideoCodecChoice(settings.format.video);
+  const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoder);
+  if (codec == nullptr) return Fail(std::string("FFmpeg has no ") + choice.encoder + " encoder");
+  video = avcodec_alloc_context3(codec);
+  if (video == nullptr) return Fail("", AVERROR(ENOMEM));
+  video->width = size.width;
+  video->height = size.height;
+  video->pix_fmt = choice.pixels;
+  video->time_base = AVRational{VideoClock::kRateSeconds, VideoClock::kRateFrames};
+  video->framerate = AVRational{VideoClock::kRateFrames, VideoClock::kRateSeconds};
+  video->sample_aspect_ratio = AVRational{1, 1};
+  video->gop_size = 140;  // a key frame every two seconds, to seek by
+  video->thread_count = settings.threads;
+  if (choice.pixels == AV_PIX_FMT_YUV420P) {
+    video->colorspace = AVCOL_SPC_BT709;
+    video->color_primaries = AVCOL_PRI_BT709;
+    video->color_trc = AVCOL_TRC_BT709;
+    video->color_range = AVCOL_RANGE_MPEG;
+  } else {
+    video->colorspace = AVCOL_SPC_RGB;
+    video->color_range = AVCOL_RANGE_JPEG;
+  }
+  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+    video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  }
+  AVDictionary* options = nullptr;
+  for (std::size_t i = 0; i + 1 < choice.options.size(); i += 2) {
+    av_dict_set(&options, choice.options[i], choice.options[i + 1], 0);
+  }
+  const int opened = avcodec_open2(video, codec, &options);
+  av_dict_free(&options);
+  if (opened < 0)
+    return Fail(std::string("cannot start the ") + choice.encoder + " encoder", opened);
+
+  videoStream = avformat_new_stream(output, nullptr);
+  if (videoStream == nullptr) return Fail("", AVERROR(ENOMEM));
+  videoStream->time_base = video->time_base;
+  videoStream->avg_frame_rate = video->framerate;
+  videoStream->r_frame_rate = video->framerate;
+  const int copied = avcodec_parameters_from_context(videoStream->codecpar, video);
+  if (copied < 0) return Fail("", copied);
+
+  picture = av_frame_alloc();
+  if (picture == nullptr) return Fail("", AVERROR(ENOMEM));
+  picture->format = video->pix_fmt;
+  picture->width = size.width;
+  picture->height = size.height;
+  picture->colorspace = video->colorspace;
+  picture->color_range = video->color_range;
+  const int buffered = av_frame_get_buffer(picture, 0);
+  if (buffered < 0) return Fail("", buffered);
+  return true;
+}
+
+bool VideoFile::State::OpenAudio(const VideoSettings& settings) {
+  const AudioChoice choice = AudioCodecChoice(settings.format.audio);
+  const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoder);
+  if (codec == nullptr) return Fail(std::string("FFmpeg has no ") + choice.encoder + " encoder");
+  audio = avcodec_alloc_context3(codec);
+  if (audio == nullptr) return Fail("", AVERROR(ENOMEM));
+  audio->sample_fmt = choice.samples;
+  audio->sample_rate = settings.samplesPerSecond;
+  av_channel_layout_default(&audio->ch_layout, 1);
+  audio->time_base = AVRational{1, settings.samplesPerSecond};
+  if (choice.bitRate > 0) audio->bit_rate = choice.bitRate;
+  if ((output->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
+    audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  }
+  const int opened = avcodec_open2(audio, codec, nullptr);
+  if (opened < 0)
+    return Fail(std::string("cannot start the ") + choice.encoder + " encoder", opened);
+
+  audioStream = avformat_new_stream(output, nullptr);
+  if (audioStream == nullptr) return Fail("", AVERROR(ENOMEM));
+  audioStream->time_base = audio->time_base;
+  const int copied = avcodec_parameters_from_context(audioStream->codecpar, audio);
+  if (copied < 0) return Fail("", copied);
+
+  sound = av_frame_alloc();
+  if (sound == nullptr) return Fail("", AVERROR(ENOMEM));
+  sound->format = audio->sample_fmt;
+  sound->sample_rate = audio->sample_rate;
+  const int layout = av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
+  if (layout < 0) return Fail("", layout);
+  // An encoder that takes any number of samples a frame gets them in 20 ms.
+  soundFrame = audio->frame_size > 0 ? audio->frame_size : settings.samplesPerSecond / 50;
+  sound->nb_samples = soundFrame;
+  const int buffered = av_frame_get_buffer(sound, 0);
+  if (buffered < 0) return Fail("", buffered);
+  return true;
+}
+
+bool VideoFile::State::Encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame) {
+  const int sent = avcodec_send_frame(codec, frame);
+  if (sent < 0) return Fail("cannot encode", sent);
+  for (;;) {
+    const int received = avcodec_receive_packet(codec, packet);
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
+    if (received < 0) return Fail("cannot encode", received);
+    av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    const int written = av_interleaved_write_frame(output, packet);
+    if (written < 0) return Fail("", written);
+  }
+}
+
+bool VideoFile::State::SendVideo() {
+  picture->pts = frames;
+  if (!Encode(video, videoStream, picture)) return false;
+  ++frames;
+  return true;
+}
+
+bool VideoFile::State::SendSound(int count) {
+  const int writable = av_frame_make_writable(sound);
+  if (writable < 0) return Fail("", writable);
+  sound->nb_samples = count;
+  if (audio->sample_fmt == AV_SAMPLE_FMT_FLTP) {
+    auto* out = reinterpret_cast<float*>(sound->data[0]);
+    for (int i = 0; i < count; ++i)
+      out[i] = static_cast<float>(held[static_cast<std::size_t>(i)]) / 32768.0f;
+  } else {
+    std::memcpy(sound->data[0], held.data(),
+                static_cast<std::size_t>(count) * sizeof(std::int16_t));
+  }
+  sound->pts = samples;
+  if (!Encode(audio, audioStream, sound)) return false;
+  samples += count;
+  held.erase(held.begin(), held.begin() + count);
+  return true;
+}
+
+VideoFile::VideoFile() : state_(std::make_unique<State>()) {}
+
+VideoFile::~VideoFile() = default;
+
+bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
+  // Whatever goes wrong is told in the file's failure, in one line.
+  av_log_set_level(AV_LOG_QUIET);
+  State& s = *state_;
+  s.path = path;
+  s.size = settings.size;
+  struct stat status {};
+  const bool exists = ::stat(path.c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) return s.Fail("it is a folder");
+  // A device or a pipe is written as it is; a file is made beside its place.
+  const bool inPlace = exists && !S_ISREG(status.st_mode);
+  const std::string target = inPlace ? path : path + ".tmp";
+  if (!inPlace) s.partial = target;
+
+  const std::string muxer(settings.format.muxer);
+  const int allocated =
+      avformat_alloc_output_context2(&s.output, nullptr, muxer.c_str(), target.c_str());
+  if (allocated < 0 || s.output == nullptr) return s.Fail("no " + muxer + " container", allocated);
+  s.packet = av_packet_alloc();
+  if (s.packet == nullptr) return s.Fail("", AVERROR(ENOMEM));
+  if (!s.OpenVideo(settings) || !s.OpenAudio(settings)) return false;
+
+  const int created = avio_open(&s.output->pb, target.c_str(), AVIO_FLAG_WRITE);
+  if (created < 0) {
+    s.partial.clear();  // nothing was made
+    return s.Fail("", created);
+  }
+  AVDictionary* options = nullptr;
+  // An MP4 file is put in order for playing as it loads once it is whole,
+  // which needs it to be a file.
+  if (muxer == "mp4" && !inPlace) av_dict_set(&options, "movflags", "+faststart", 0);
+  const int header = avformat_write_header(s.output, &options);
+  av_dict_free(&options);
+  if (header < 0) return s.Fail("", header);
+  s.opened = true;
+  return true;
+}
+
+bool VideoFile::AddFrame(const std::uint32_t* pixels) {
+  State& s = *state_;
+  if (!s.opened || !s.failure.empty()) return false;
+  const int writable = av_frame_make_writable(s.picture);
+  if (writable < 0) return s.Fail("", writable);
+  if (s.picture->format == AV_PIX_FMT_YUV420P) {
+    // BT.709 in the limited range, as the stream says.
+    ConvertToYuv420(
+        pixels, s.size.width, s.size.height,
+        YuvPlanes{{s.picture->data[0], s.picture->data[1], s.picture->data[2]},
+                  {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]}});
+  } else {
+    const int stride = s.size.width * 4;
+    av_image_copy_plane(s.picture->data[0], s.picture->linesize[0],
+                        reinterpret_cast<const std::uint8_t*>(pixels), stride, stride,
+                        s.size.height);
+  }
+  return s.SendVideo();
+}
+
+bool VideoFile::RepeatFrame() {
+  State& s = *state_;
+  if (!s.opened || !s.failure.empty()) return false;
+  return s.SendVideo();
+}
+
+bool VideoFile::AddSound(const std::int16_t* samples, std::size_t count) {
+  State& s = *state_;
+  if (!s.opened || !s.failure.empty()) return false;
+  s.held.insert(s.held.end(), samples, samples + count);
+  while (s.held.size() >= static_cast<std::size_t>(s.soundFrame)) {
+    if (!s.SendSound(s.soundFrame)) return false;
+  }
+  return true;
+}
+
+bool VideoFile::Close() {
+  State& s = *state_;
+  if (!s.opened || !s.failure.empty()) return false;
+  if (!s.held.empty()) {
+    // The last sound frame: short where the encoder takes that, else filled
+    // up with silence.
+    const bool shortLast = (s.audio->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME |
+                                                            AV_CODEC_CAP_VARIABLE_FRAME_SIZE)) != 0;
+    if (!shortLast) s.held.resize(static_cast<std::size_t>(s.soundFrame), 0);
+    if (!s.SendSound(static_cast<int>(s.held.size()))) return false;
+  }
+  if (!s.Encode(s.video, s.videoStream, nullptr) || !s.Encode(s.audio, s.audioStream, nullptr)) {
+    return false;
+  }
+  const int trailer = av_write_trailer(s.output);
+  if (trailer < 0) return s.Fail("", trailer);
+  avio_flush(s.output->pb);
+  if (s.output->pb->error < 0) return s.Fail("", s.output->pb->error);
+  const int closed = avio_closep(&s.output->pb);
+  if (closed < 0) return s.Fail("", closed);
+  if (!s.partial.empty() && std::rename(s.partial.c_str(), s.path.c_str()) != 0) {
+    return s.Fail("cannot rename " + s.partial + " to " + s.path + ": " + std::strerror(errno));
+  }
+  s.closed = true;
+  s.opened = false;
+  s.Release();
+  return true;
+}
+
+std::int64_t VideoFile::FramesWritten() const {
+  return state_->frames;
+}
+
+const std::string& VideoFile::Failure() const {
+  return state_->failure;
+}
+
+}  // namespace quorvane

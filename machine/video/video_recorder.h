@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "machine/video/beep_track.h"
+#include "machine/video/frame_painter.h"
+#include "machine/video/video_clock.h"
+#include "machine/video/video_file.h"
+#include "machine/video/video_picture.h"
+
+namespace quorvane {
+
+// Makes a video of what a host shows: the picture of every keyboard poll for
+// one frame period, that of every pause for its length, on the video clock,
+// and the beep at every moment the machine beeps. Frames are painted only
+// when the picture changes; the rest repeat the frame before.
+//
+// A failure of the file is kept (File().Failure()); everything after it
+// returns false.
+class VideoRecorder {
+ public:
+  explicit VideoRecorder(const VideoSettings& settings);
+
+  bool Open(const std::string& path) { return file_.Open(path, settings_); }
+
+  bool Poll(const VideoPicture& picture) { return Show(picture, clock_.Poll()); }
+  bool Pause(const VideoPicture& picture, int microseconds) {
+    return Show(picture, clock_.Pause(microseconds));
+  }
+  void Beep();
+
+  // The sound up to the end of the last frame, and the file closed.
+  bool Finish();
+
+  const VideoClock& Clock() const { return clock_; }
+  const VideoFile& File() const { return file_; }
+
+ private:
+  bool Show(const VideoPicture& picture, int frames);
+
+  VideoSettings settings_;
+  VideoFile file_;
+  VideoClock clock_;
+  BeepTrack sound_;
+  FramePainter painter_;
+  std::vector<std::uint32_t> frame_;
+  VideoPicture painted_;  // the picture of the last frame written
+  bool anyPainted_ = false;
+  std::vector<std::int16_t> samples_;
+};
+
+}  // namespace quorvane

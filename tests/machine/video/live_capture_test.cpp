@@ -1,0 +1,110 @@
+// The capture of a run while it plays, in the process: what the program's
+// thread hands over comes out as a render would make it.
+#include "machine/video/live_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "machine/video/video_format.h"
+#include "tests/machine/video/decoded_video.h"
+#include "tests/machine/video/shown_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+VideoSettings LosslessAtScale1(const std::string& path) {
+  VideoSettings settings;
+  settings.format = *ChooseVideoFormat(path, "ffv1").format;
+  settings.size = FrameSize::OfScale(1);
+  return settings;
+}
+
+// A screen with a bar that grows a column at every step.
+void Step(Screen& screen, int step) {
+  for (int y = 50; y < 60; ++y) screen.memory[y * kScreenWidth + step] = 15;
+}
+
+TEST(LiveCapture, FramesAndSoundAreThoseOfItsPollsPausesAndBeeps) {
+  TempFolder folder;
+  const std::string path = folder.File("capture.mkv");
+  LiveCapture capture;
+  ASSERT_TRUE(capture.Start(path, LosslessAtScale1(path))) << capture.Failure();
+  EXPECT_TRUE(capture.Running());
+  Screen screen;
+  EnterGraphicsMode(screen);
+  ShownRun shown;
+  const auto note = [&](bool poll, int microseconds) {
+    ShownRun::Stretch stretch;
+    stretch.picture.Take(screen);
+    stretch.poll = poll;
+    stretch.microseconds = microseconds;
+    shown.stretches.push_back(stretch);
+  };
+  for (int step = 0; step < 60; ++step) {
+    Step(screen, step);
+    if (step % 20 == 10) {
+      for (int image = 0; image < 3; ++image) {
+        capture.Pause(screen, 16667);
+        note(false, 16667);
+        screen.memory[image] ^= 0x0F;
+      }
+    }
+    if (step == 30) capture.Beep();
+    capture.Poll(screen);
+    note(true, 0);
+  }
+  ASSERT_TRUE(capture.Stop()) << capture.Failure();
+  EXPECT_FALSE(capture.Running());
+
+  const std::vector<const VideoPicture*> expected = shown.Frames();
+  EXPECT_EQ(capture.Frames(), static_cast<std::int64_t>(expected.size()));
+  FramePainter painter(FrameSize::OfScale(1));
+  std::vector<std::uint32_t> frame(320 * 240);
+  int differing = 0;
+  const DecodedVideo video =
+      DecodeVideo(path, [&](int k, const std::vector<std::uint32_t>& pixels) {
+        if (k >= static_cast<int>(expected.size())) return;
+        painter.Paint(*expected[static_cast<std::size_t>(k)], frame.data());
+        if (pixels != frame) ++differing;
+      });
+  ASSERT_EQ(video.failure, "");
+  EXPECT_EQ(video.frameTimes.size(), expected.size());
+  EXPECT_EQ(differing, 0);
+  // The beep after 30 polls and 3 pauses, lossless: the tone from its sample on.
+  const auto beep = static_cast<std::size_t>((30 + 3 * 16667 * 70.086e-6) * 48000 / 70.086);
+  ASSERT_GT(video.sound.size(), beep + 12'000);
+  EXPECT_EQ(video.sound[beep - 1], 0.0f);
+  EXPECT_EQ(video.sound[beep], 4000.0f / 32768);
+  EXPECT_EQ(video.sound[beep + 30], -4000.0f / 32768);
+}
+
+TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
+  TempFolder folder;
+  LiveCapture capture;
+  const std::string missing = folder.File("missing/capture.mp4");
+  EXPECT_FALSE(capture.Start(missing, LosslessAtScale1(missing)));
+  EXPECT_FALSE(capture.Running());
+  EXPECT_NE(capture.Failure().find("cannot write the video " + missing), std::string::npos)
+      << capture.Failure();
+
+  const std::string full = folder.File("full.mkv");
+  fs::create_symlink("/dev/full", full);
+  ASSERT_TRUE(capture.Start(full, LosslessAtScale1(full))) << capture.Failure();
+  Screen screen;
+  EnterGraphicsMode(screen);
+  for (int step = 0; step < 100; ++step) {
+    Step(screen, step);
+    capture.Poll(screen);
+  }
+  EXPECT_FALSE(capture.Stop());
+  EXPECT_NE(capture.Failure().find("No space left on device"), std::string::npos)
+      << capture.Failure();
+}
+
+}  // namespace
+}  // namespace quorvane::testing
