@@ -55,11 +55,10 @@ constexpr Option kOptions[] = {
     {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
     {"--replay", Takes::kValue, "FILE",
      "play a recorded run again, in the window or with --headless"},
-    {"--video", Takes::kValue, "FILE",
-     "render the run of --replay or --script to a video (.mp4, .webm or .mkv), no window"},
+    {"--video", Takes::kValue, "FILE", "render the --replay run to a video: .mp4, .webm or .mkv"},
     {"--video-scale", Takes::kValue, "N", "video of N x 320 by N x 240 pixels (default 3)"},
     {"--video-codec", Takes::kValue, "NAME",
-     "h264 (.mp4), vp9 (.webm), ffv1 or x264rgb (lossless, .mkv; default ffv1)"},
+     "h264, vp9, ffv1 or x264rgb (the last two lossless, .mkv)"},
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
@@ -199,9 +198,9 @@ std::string HelpText() {
       "cannot open; 2 for a refused command line or script; 3 when a script ends while\n"
       "the program waits for a key; 4 when a snapshot or the video cannot be written;\n"
       "5 when the trace or the recording cannot be written.\n"
-      "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png and Ctrl+Alt+F5\n"
-      "starts and stops a capture to quorvane-NNNN.mp4, with the run's keys beside it in\n"
-      "quorvane-NNNN.script for --replay.\n";
+      "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png, and\n"
+      "Ctrl+Alt+F5 starts and stops a capture to quorvane-NNNN.mp4 with the run's keys\n"
+      "beside it in quorvane-NNNN.script, for --replay.\n";
   return text;
 }
 

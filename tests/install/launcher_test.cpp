@@ -80,6 +80,7 @@ struct LauncherCase {
   const char* name;
   std::vector<std::string> arguments;  // after --headless, relative to the caller's folder
   const char* snapFolder;
+  const char* video = "";  // the video the run renders, in the caller's folder
   friend void PrintTo(const LauncherCase& run, std::ostream* out) { *out << run.name; }
 };
 
@@ -92,6 +93,12 @@ const LauncherCase kRuns[] = {
     {"names_with_blanks",
      {"--script", "play.txt", "--snap-dir", "my snaps", "--trace", "trace.txt"},
      "my snaps"},
+#if QUORVANE_VIDEO
+    {"video",
+     {"--script", "play.txt", "--trace", "trace.txt", "--video", "run.mkv", "--video-scale", "1"},
+     ".",
+     "run.mkv"},
+#endif
 };
 
 class LauncherTest : public ::testing::TestWithParam<LauncherCase> {
@@ -114,6 +121,9 @@ TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
   ASSERT_EQ(run.exitStatus, 0) << run.standardOutput << run.failure;
 
   EXPECT_GT(fs::file_size(caller.Path() / "trace.txt"), 0u);
+  if (*GetParam().video != '\0') {
+    EXPECT_GT(fs::file_size(caller.Path() / GetParam().video), 0u);
+  }
   const fs::path snaps = caller.Path() / GetParam().snapFolder;
   const std::optional<PngPicture> splash = ReadPng((snaps / "splash.png").string());
   ASSERT_TRUE(splash) << "no splash snapshot in " << snaps;

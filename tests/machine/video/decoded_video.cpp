@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <memory>
 
 namespace quorvane::testing {
@@ -57,6 +58,8 @@ class FrameReader {
     std::uint8_t* planes[1] = {reinterpret_cast<std::uint8_t*>(pixels_.data())};
     const int strides[1] = {frame->width * 4};
     sws_scale(converter_, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    // The fourth byte is no colour: whatever the conversion put there goes.
+    for (std::uint32_t& pixel : pixels_) pixel &= 0xFFFFFF;
     visit_(static_cast<int>(video_.frameTimes.size()) - 1, pixels_);
   }
 
@@ -166,6 +169,14 @@ DecodedVideo DecodeVideo(const std::string& path, const FrameVisitor& visit) {
   }
   av_frame_free(&frame);
   av_packet_free(&packet);
+  // A codec's lead-in (Opus's pre-skip) comes before the track's time 0,
+  // where a player starts the sound.
+  if (video.soundStart < 0) {
+    const auto lead = static_cast<std::size_t>(-video.soundStart * video.sampleRate + 0.5);
+    video.sound.erase(video.sound.begin(),
+                      video.sound.begin() + static_cast<std::ptrdiff_t>(std::min(lead, video.sound.size())));
+    video.soundStart = 0;
+  }
   return video;
 }
 

@@ -22,8 +22,10 @@ struct DecodedVideo {
   std::string audioCodec;
   int sampleRate = 0;
   int channels = 0;
-  std::vector<float> sound;  // the first channel, from the track's start, -1 to 1
-  double soundStart = 0;     // the time of the first sample kept, in seconds
+  // The first channel, -1 to 1, from the track's start or from time 0 where
+  // the codec leads in before it.
+  std::vector<float> sound;
+  double soundStart = 0;  // the time of the first sample kept, in seconds
 };
 
 // Called with each frame, in order: its number from 0 and its pixels

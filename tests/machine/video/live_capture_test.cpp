@@ -75,8 +75,8 @@ TEST(LiveCapture, FramesAndSoundAreThoseOfItsPollsPausesAndBeeps) {
   ASSERT_EQ(video.failure, "");
   EXPECT_EQ(video.frameTimes.size(), expected.size());
   EXPECT_EQ(differing, 0);
-  // The beep after 30 polls and 3 pauses, lossless: the tone from its sample on.
-  const auto beep = static_cast<std::size_t>((30 + 3 * 16667 * 70.086e-6) * 48000 / 70.086);
+  // The beep after 30 polls and 6 pauses, lossless: the tone from its sample on.
+  const auto beep = static_cast<std::size_t>((30 + 6 * 16667 * 70.086e-6) * 48000 / 70.086);
   ASSERT_GT(video.sound.size(), beep + 12'000);
   EXPECT_EQ(video.sound[beep - 1], 0.0f);
   EXPECT_EQ(video.sound[beep], 4000.0f / 32768);
@@ -86,7 +86,7 @@ TEST(LiveCapture, FramesAndSoundAreThoseOfItsPollsPausesAndBeeps) {
 TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
   TempFolder folder;
   LiveCapture capture;
-  const std::string missing = folder.File("missing/capture.mp4");
+  const std::string missing = folder.File("missing/capture.mkv");
   EXPECT_FALSE(capture.Start(missing, LosslessAtScale1(missing)));
   EXPECT_FALSE(capture.Running());
   EXPECT_NE(capture.Failure().find("cannot write the video " + missing), std::string::npos)

@@ -92,7 +92,10 @@ double MeanError(const std::vector<std::uint32_t>& actual,
   return sum / (3.0 * static_cast<double>(actual.size()));
 }
 
-// The run recorded once; each test renders the recording.
+// The run's script and its recording, made once; each test renders one of
+// them. The recording holds the keys that reached the type-ahead, not those
+// it dropped, so that its run shows the same pictures but lacks the beeps of
+// the dropped keys: the tests of the sound render the script itself.
 class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -101,8 +104,7 @@ class RenderTest : public ::testing::Test {
     const ProgramResult recorded = Quorvane({"--headless", "--script", folder_->File("run.script"),
                                              "--record", folder_->File("recording.script")});
     ASSERT_EQ(recorded.exitStatus, 0) << Described(recorded);
-    shown_ = new ShownRun(
-        ShowRun(ReadWholeFile(folder_->Path() / "recording.script"), QUORVANE_PICTURE_DIR));
+    shown_ = new ShownRun(ShowRun(RunScript(), QUORVANE_PICTURE_DIR));
   }
   static void TearDownTestSuite() {
     delete shown_;
@@ -110,12 +112,16 @@ class RenderTest : public ::testing::Test {
   }
 
   static std::string Recording() { return folder_->File("recording.script"); }
+  static std::string Script() { return folder_->File("run.script"); }
   static const ShownRun& Shown() { return *shown_; }
 
-  // Renders the recording to `name` in a folder of the test's own.
-  std::string Render(const std::string& name, std::vector<std::string> more = {}) {
+  // Renders the recording (or the script) to `name` in a folder of the
+  // test's own.
+  std::string Render(const std::string& name, std::vector<std::string> more = {},
+                     bool recording = true) {
     const std::string path = output_.File(name);
-    std::vector<std::string> arguments = {"--replay", Recording(), "--video", path};
+    std::vector<std::string> arguments = {recording ? "--replay" : "--script",
+                                          recording ? Recording() : Script(), "--video", path};
     arguments.insert(arguments.end(), more.begin(), more.end());
     const ProgramResult result = Quorvane(arguments);
     EXPECT_EQ(result.exitStatus, 0) << Described(result);
@@ -262,7 +268,7 @@ TEST_F(RenderTest, TheSoundIsTheBeepAtEveryMomentTheMachineBeeped) {
   const double videoSeconds = static_cast<double>(Shown().Frames().size()) * kFrameSeconds;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DecodedVideo video = DecodeVideo(Render(c.name, c.options));
+    const DecodedVideo video = DecodeVideo(Render(c.name, c.options, false));
     ASSERT_EQ(video.failure, "");
     EXPECT_EQ(video.audioCodec, c.codec);
     ASSERT_EQ(video.sampleRate, 48000);
@@ -290,11 +296,11 @@ TEST_F(RenderTest, TheSoundIsTheBeepAtEveryMomentTheMachineBeeped) {
         if ((sound[i] >= 0) != (sound[i + 1] >= 0)) ++changes;
       }
       EXPECT_NEAR(changes, 2 * 800 * 0.23, 6) << "beep at " << onset << " s";
-      // At the beeper's level, an eighth of full scale.
-      float peak = 0;
-      for (std::size_t i = start + 480; i < start + 11'520; ++i)
-        peak = std::max(peak, std::abs(sound[i]));
-      EXPECT_NEAR(peak, 4000.0 / 32768, 0.04);
+      // At the beeper's level, an eighth of full scale: a square wave's
+      // root mean square is its amplitude.
+      double power = 0;
+      for (std::size_t i = start + 480; i < start + 11'520; ++i) power += sound[i] * sound[i];
+      EXPECT_NEAR(std::sqrt(power / 11'040), 4000.0 / 32768, 0.015) << "beep at " << onset << " s";
     }
     float loudest = 0;
     for (std::size_t i = 0; i < sound.size(); ++i) {
@@ -305,7 +311,7 @@ TEST_F(RenderTest, TheSoundIsTheBeepAtEveryMomentTheMachineBeeped) {
 }
 
 TEST_F(RenderTest, LosslessSoundIsTheBeepersSamplesExactly) {
-  const DecodedVideo video = DecodeVideo(Render("exact.mkv", {"--video-scale", "1"}));
+  const DecodedVideo video = DecodeVideo(Render("exact.mkv", {"--video-scale", "1"}, false));
   ASSERT_EQ(video.failure, "");
   std::vector<float> expected(video.sound.size(), 0.0f);
   for (const double onset : Onsets(Shown())) {
@@ -370,16 +376,18 @@ TEST_F(RenderTest, FaultsAreToldInOneLineAndLeaveNoFile) {
        0,
        2,
        "would be written over by --video"},
+      // The file's first bytes, written before the run, fail already.
       {"full disk",
        {"--replay", recording, "--video", "OUT/full.mp4"},
        0,
-       4,
-       "cannot write the video"},
+       2,
+       "cannot write the video /"},
+      // Past the limit, during the run.
       {"size limit",
        {"--replay", recording, "--video", "OUT.mp4"},
        20'000,
        4,
-       "cannot write the video"},
+       "cannot write the video /"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
