@@ -199,8 +199,9 @@ std::string HelpText() {
       "the program waits for a key; 4 when a snapshot or the video cannot be written;\n"
       "5 when the trace or the recording cannot be written.\n"
       "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png, and\n"
-      "Ctrl+Alt+F5 starts and stops a capture to quorvane-NNNN.mp4 with the run's keys\n"
-      "beside it in quorvane-NNNN.script, for --replay.\n";
+      "Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops a capture to\n"
+      "quorvane-NNNN.mp4, with the run's keys beside it in quorvane-NNNN.script for\n"
+      "--replay.\n";
   return text;
 }
 

@@ -140,7 +140,12 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   const bool shift = (modifiers & KMOD_SHIFT) != 0;
 
-  if (key == SDL_SCANCODE_PRINTSCREEN) return {Kind::kPrintScreen, {}};
+  // Ctrl+Alt+F5 starts and stops a capture, as in desktop emulators. Where
+  // the X server or the desktop keeps it for a switch to console 5, as on
+  // most Linux desktops, it never arrives: Shift+PrintScreen does the same.
+  if (key == SDL_SCANCODE_PRINTSCREEN) {
+    return {shift ? Kind::kToggleCapture : Kind::kPrintScreen, {}};
+  }
   if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
   if (key == SDL_SCANCODE_PAUSE) return ctrl ? KeyMeaning{Kind::kStroke, kCtrlBreak} : KeyMeaning{};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {

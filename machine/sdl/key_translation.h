@@ -16,7 +16,7 @@ struct KeyMeaning {
     kTyped,             // the characters follow as text input, carrying `stroke.scanCode`
     kToggleFullscreen,  // Alt+Enter: the window's, never the program's
     kPrintScreen,       // the window's, never the program's
-    kToggleCapture,     // Ctrl+Alt+F5: the window's, never the program's
+    kToggleCapture,     // Ctrl+Alt+F5 or Shift+PrintScreen: the window's, never the program's
   };
   Kind kind = Kind::kNone;
   KeyStroke stroke;

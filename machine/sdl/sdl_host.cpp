@@ -29,7 +29,7 @@ namespace {
 // How long one wait for a key sleeps at most before the program looks again.
 constexpr std::chrono::milliseconds kKeyWaitSlice{250};
 
-// The window's capture: Ctrl+Alt+F5 starts it at the next poll and stops it
+// The window's capture: Ctrl+Alt+F5 (or Shift+PrintScreen) starts it at the next poll and stops it
 // at the poll after the next press. Its video shows what a render of the
 // run's recording shows from that poll on, and its failures are told without
 // stopping play.
@@ -94,7 +94,7 @@ class WindowCapture {
       std::fprintf(stderr, "quorvane: cannot capture: %s\n", capture_.Failure().c_str());
       return;
     }
-    std::fprintf(stderr, "quorvane: capturing the window to %s; Ctrl+Alt+F5 stops\n",
+    std::fprintf(stderr, "quorvane: capturing the window to %s; Ctrl+Alt+F5 stops it\n",
                  name_.c_str());
   }
 

@@ -23,7 +23,8 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   const ParsedCommandLine parsed = ParseCommandLine(
       {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
-       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5"});
+       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5",
+       "--video", "run.mkv", "--video-scale=2", "--video-codec", "x264rgb"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -36,7 +37,33 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_TRUE(options.window.integerScale);
   EXPECT_TRUE(options.window.fullscreen);
   EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
+  EXPECT_EQ(options.videoFile, "run.mkv");
+  EXPECT_EQ(options.videoScale, 2);
+  EXPECT_EQ(options.videoCodec, "x264rgb");
   EXPECT_FALSE(options.showHelp);
+}
+
+TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    const char* error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--replay", "r.script", "--video", "v.mp4"}, ""},
+      {{"--video", "v.webm", "--script", "s.script", "--video-scale", "1"}, ""},
+      {{"--video", "v.mp4"},
+       "--video renders a run: name it with --replay FILE (or --script FILE)"},
+      {{"--replay", "r.script", "--video-scale", "2"},
+       "--video-scale and --video-codec go with --video FILE"},
+      {{"--replay", "r.script", "--video-codec", "vp9"},
+       "--video-scale and --video-codec go with --video FILE"},
+      {{"--video-codec", "vp9", "--help"}, ""},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error.value_or(""), c.error) << c.arguments[0] << " " << c.arguments[1];
+  }
+  EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoScale, 3);
 }
 
 TEST(CommandLine, NumbersAtTheEdgesOfTheirRanges) {
@@ -45,11 +72,24 @@ TEST(CommandLine, NumbersAtTheEdgesOfTheirRanges) {
     bool accepted;
   };
   const Case cases[] = {
-      {{"--scale", "1"}, true},  {{"--scale", "16"}, true},  {{"--scale", "17"}, false},
-      {{"--scale", "0"}, false}, {{"--scale", "-2"}, false}, {{"--scale", "2.5"}, false},
-      {{"--fps", "0"}, true},    {{"--fps", "1000"}, true},  {{"--fps", "1000.5"}, false},
-      {{"--fps", "70."}, false}, {{"--fps", ".5"}, false},   {{"--fps", "1.2.3"}, false},
-      {{"--fps", "-1"}, false},  {{"--snap-dir="}, false},
+      {{"--scale", "1"}, true},
+      {{"--scale", "16"}, true},
+      {{"--scale", "17"}, false},
+      {{"--scale", "0"}, false},
+      {{"--scale", "-2"}, false},
+      {{"--scale", "2.5"}, false},
+      {{"--fps", "0"}, true},
+      {{"--fps", "1000"}, true},
+      {{"--fps", "1000.5"}, false},
+      {{"--fps", "70."}, false},
+      {{"--fps", ".5"}, false},
+      {{"--fps", "1.2.3"}, false},
+      {{"--fps", "-1"}, false},
+      {{"--snap-dir="}, false},
+      {{"--video-scale", "1", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-scale", "16", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-scale", "17", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-scale", "0", "--replay", "r", "--video", "v.mp4"}, false},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

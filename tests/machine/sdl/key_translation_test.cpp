@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                             KeyMeaning{Kind::kToggleFullscreen, {}}},
                     KeyCase{"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE,
                             KeyMeaning{Kind::kPrintScreen, {}}},
+                    KeyCase{"ShiftPrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN,
+                            KMOD_LSHIFT, KeyMeaning{Kind::kToggleCapture, {}}},
                     KeyCase{"CtrlAltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT,
                             KeyMeaning{Kind::kToggleCapture, {}}},
                     KeyCase{"CtrlAltGrF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_RCTRL | KMOD_RALT,

@@ -11,6 +11,13 @@
 #   play_in_window.sh close QUORVANE PICTURES TOOLS
 #     closes the window at the splash as a window manager's close button does,
 #     and checks that the program ends at once with exit status 0.
+#   play_in_window.sh capture QUORVANE PICTURES TOOLS VIDEO_CHECK
+#     starts a capture with Shift+PrintScreen at the splash, plays a little, stops
+#     it on the closing screen and saves that screen with PrintScreen; checks
+#     that the capture decodes with as many frames as its recording says and
+#     that its last frame shows the saved screen (within the lossy codec's
+#     error), and that the recording beside it renders again to the same last
+#     picture exactly.
 set -euo pipefail
 mode=$1 quorvane=$2 pictures=$3 tools=$4 script=${5:-}
 
@@ -55,6 +62,63 @@ check_title_and_status() {
   [ "$status" -eq 0 ] || fail "exit status $status, not 0"
   grep -qx "Quorvane v1.2 BETA 201202" stdout.txt || fail "no title line on the terminal"
 }
+
+# Waits up to $2 tenths of a second for the program to write a line with $1.
+await_message() {
+  for _ in $(seq "$2"); do
+    grep -q "$1" stderr.txt && return 0
+    sleep 0.1
+  done
+  fail "no message '$1' within $(($2 / 10)) s"
+}
+
+# The capture's key: Shift+PrintScreen, since the X server keeps Ctrl+Alt+F5
+# for a switch to console 5, as desktops do.
+capture_key() {
+  xdotool key shift+Print
+}
+
+if [ "$mode" = capture ]; then
+  check=$script
+  start_in_window
+  capture_key
+  await_message "capturing the window to quorvane-0001.mp4" 50
+  xdotool key --delay 80 space
+  xdotool type --delay 80 n
+  xdotool key --delay 80 Return space
+  sleep 0.5
+  xdotool key space
+  sleep 0.5
+  xdotool keydown z
+  sleep 0.5
+  xdotool keyup z
+  xdotool key x
+  sleep 0.5
+  xdotool key q
+  sleep 0.5
+  capture_key
+  await_message "saved the capture as quorvane-0001.mp4" 100
+  grep -q "the run's keys as quorvane-0001.script" stderr.txt || fail "no recording beside the capture"
+  xdotool key Print
+  await_message "saved the screen as quorvane-0001.png" 50
+  "$tools/send_close_request" "$window" || fail "could not ask the window to close"
+  await_end 100
+  check_title_and_status
+
+  "$check" quorvane-0001.mp4 quorvane-0001.png 2.0 >check.txt 2>&1 ||
+    fail "the capture's last frame is not the window's picture: $(cat check.txt)"
+  frames=$(sed -n 's/^quorvane-0001.mp4: \([0-9]*\) frames.*/\1/p' check.txt)
+  first=$(sed -n 's/.* which shows frames \([0-9]*\) to \([0-9]*\) .*/\1/p' quorvane-0001.script)
+  last=$(sed -n 's/.* which shows frames \([0-9]*\) to \([0-9]*\) .*/\2/p' quorvane-0001.script)
+  [ -n "$frames" ] && [ -n "$first" ] && [ "$frames" -eq $((last - first + 1)) ] ||
+    fail "the capture has ${frames:-no} frames, its recording says frames $first to $last"
+  "$quorvane" --replay quorvane-0001.script --video again.mkv --video-codec x264rgb \
+    2>render.txt || fail "the capture's recording does not render: $(cat render.txt)"
+  "$check" again.mkv quorvane-0001.png >check.txt 2>&1 ||
+    fail "the recording's render does not end on the window's picture: $(cat check.txt)"
+  echo "captured $frames frames, the last the window's picture; its recording renders the same"
+  exit 0
+fi
 
 if [ "$mode" = close ]; then
   start_in_window
