@@ -56,18 +56,39 @@ class SharpScaler {
     std::vector<std::uint16_t> overlaps;
     // The visible window pixels (from `low`) that lie on more than one picture pixel.
     std::vector<int> blended;
-    // The picture pixels [firstUsed, endUsed) lie under the visible window pixels.
+    // The picture pixels [firstUsed, endUsed) lie under the visible window
+    // pixels, at most mostUnder under any one.
     int firstUsed = 0;
     int endUsed = 0;
+    int mostUnder = 0;
   };
+
+  void MeanOfPictureRows(const std::uint8_t* picture, int firstRow, int rowsUnder,
+                         const std::uint16_t* overlaps, bool sumsNeeded);
+  void MeanOverBlendedColumns(std::uint32_t* out);
 
   Axis columns_;
   Axis rows_;
-  // For the window row in hand, per picture column: its colour as a whole
-  // window row would show it, and each channel summed over the picture rows
-  // under the window row, weighted by their overlaps.
+  std::array<std::uint32_t, 256> colours_{};
+  // Each byte of a 32-bit colour is one channel: the channel arithmetic runs
+  // over the colours as bytes, whatever order the channels are in.
+  //
+  // For the window row in hand, per picture column: the colour that a window
+  // pixel wholly inside that column shows, and each channel summed over the
+  // picture rows under the window row, weighted by their overlaps (at most
+  // 200 x 255, so 16 bits hold it).
   std::array<std::uint32_t, kScreenWidth> rowColours_{};
-  std::array<std::uint32_t, kScreenWidth * 4> rowSums_{};
+  std::array<std::uint16_t, kScreenWidth * 4> rowSums_{};
+  // The colours of the two picture rows under a window row.
+  std::array<std::uint32_t, kScreenWidth> upper_{};
+  std::array<std::uint32_t, kScreenWidth> lower_{};
+  // Per window column that lies on two picture columns, per channel: the sums
+  // of the left and right picture column, their overlaps, and the result.
+  std::vector<std::uint16_t> leftSums_;
+  std::vector<std::uint16_t> rightSums_;
+  std::vector<std::uint16_t> leftOverlaps_;
+  std::vector<std::uint16_t> rightOverlaps_;
+  std::vector<std::uint32_t> blendedColours_;
 };
 
 }  // namespace quorvane
