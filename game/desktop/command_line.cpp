@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "machine/host_kit/picture_filter.h"
+
 namespace quorvane {
 namespace {
 
@@ -58,6 +60,9 @@ constexpr Option kOptions[] = {
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
+    {"--filter", Takes::kValue, "sharp|nearest",
+     "sharp (default): every picture pixel the same size, blended where its edge falls "
+     "inside a window pixel; nearest: never blended"},
     {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
     {"--fps", Takes::kValue, "N",
      "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
@@ -101,6 +106,10 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     options.window.keepAspect = false;
   } else if (name == "--integer") {
     options.window.integerScale = true;
+  } else if (name == "--filter") {
+    const auto filter = PictureFilterNamed(value);
+    if (!filter) return std::string("--filter needs sharp or nearest");
+    options.window.filter = *filter;
   } else if (name == "--fullscreen") {
     options.window.fullscreen = true;
   } else if (name == "--fps") {

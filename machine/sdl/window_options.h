@@ -1,6 +1,7 @@
 #pragma once
 
 #include "machine/host_kit/frame_pacer.h"
+#include "machine/host_kit/picture_filter.h"
 
 namespace quorvane {
 
@@ -9,6 +10,7 @@ struct WindowOptions {
   int scale = 3;              // window of scale x 320 by scale x 240
   bool keepAspect = true;     // stretch 320 x 200 to 4:3 (--no-aspect: square pixels)
   bool integerScale = false;  // whole-number scale factors only
+  PictureFilter filter = PictureFilter::kSharp;
   bool fullscreen = false;
   double framesPerSecond = FramePacer::kFramesPerSecond;  // 0: unpaced
 };

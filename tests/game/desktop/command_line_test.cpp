@@ -18,12 +18,14 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
   EXPECT_TRUE(parsed.options.window.keepAspect);
   EXPECT_FALSE(parsed.options.window.integerScale);
   EXPECT_FALSE(parsed.options.window.fullscreen);
+  EXPECT_EQ(parsed.options.window.filter, PictureFilter::kSharp);
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
-  const ParsedCommandLine parsed = ParseCommandLine(
-      {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
-       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5"});
+  const ParsedCommandLine parsed =
+      ParseCommandLine({"--headless", "--replay=run.script", "--snap-dir", "shots",
+                        "--trace=t.jsonl", "--record", "r.script", "--scale", "5", "--no-aspect",
+                        "--integer", "--fullscreen", "--fps", "35.5", "--filter", "nearest"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -36,20 +38,26 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_TRUE(options.window.integerScale);
   EXPECT_TRUE(options.window.fullscreen);
   EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
+  EXPECT_EQ(options.window.filter, PictureFilter::kNearest);
   EXPECT_FALSE(options.showHelp);
 }
 
-TEST(CommandLine, NumbersAtTheEdgesOfTheirRanges) {
+TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
   struct Case {
     std::vector<std::string_view> arguments;
     bool accepted;
   };
   const Case cases[] = {
-      {{"--scale", "1"}, true},  {{"--scale", "16"}, true},  {{"--scale", "17"}, false},
-      {{"--scale", "0"}, false}, {{"--scale", "-2"}, false}, {{"--scale", "2.5"}, false},
-      {{"--fps", "0"}, true},    {{"--fps", "1000"}, true},  {{"--fps", "1000.5"}, false},
-      {{"--fps", "70."}, false}, {{"--fps", ".5"}, false},   {{"--fps", "1.2.3"}, false},
-      {{"--fps", "-1"}, false},  {{"--snap-dir="}, false},
+      {{"--scale", "1"}, true},       {{"--scale", "16"}, true},
+      {{"--scale", "17"}, false},     {{"--scale", "0"}, false},
+      {{"--scale", "-2"}, false},     {{"--scale", "2.5"}, false},
+      {{"--fps", "0"}, true},         {{"--fps", "1000"}, true},
+      {{"--fps", "1000.5"}, false},   {{"--fps", "70."}, false},
+      {{"--fps", ".5"}, false},       {{"--fps", "1.2.3"}, false},
+      {{"--fps", "-1"}, false},       {{"--snap-dir="}, false},
+      {{"--filter=sharp"}, true},     {{"--filter", "nearest"}, true},
+      {{"--filter", "Sharp"}, false}, {{"--filter", "linear"}, false},
+      {{"--filter"}, false},          {{"--filter="}, false},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

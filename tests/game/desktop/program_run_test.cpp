@@ -294,9 +294,10 @@ TEST(ProgramRun, HelpListsEveryOptionAndVersionNamesTheRelease) {
   TempFolder folder;
   const ProgramResult help = testing::RunQuorvane(folder.Path(), {"--help"});
   EXPECT_EQ(help.exitStatus, 0);
-  for (const char* option : {"--headless", "--script FILE", "--snap-dir DIR", "--trace FILE",
-                             "--record FILE", "--replay FILE", "--scale N", "--no-aspect",
-                             "--integer", "--fullscreen", "--fps N", "--help", "--version"}) {
+  for (const char* option :
+       {"--headless", "--script FILE", "--snap-dir DIR", "--trace FILE", "--record FILE",
+        "--replay FILE", "--scale N", "--no-aspect", "--integer", "--filter sharp|nearest",
+        "--fullscreen", "--fps N", "--help", "--version"}) {
     EXPECT_NE(help.standardOutput.find(std::string("  ") + option + " "), std::string::npos)
         << option;
   }
