@@ -1,5 +1,6 @@
 // A small WebDriver client for Debian's chromedriver and chromium: enough to
-// load a page, type on it, run a script in it and take a picture of an element.
+// load a page, type on it, run a script in it, take a picture of the page and
+// send the browser DevTools commands (screen sizes, touches, the network).
 import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync, statSync } from 'node:fs';
 import net from 'node:net';
@@ -14,6 +15,7 @@ export const Keys = {
   Escape: '\uE00C',
   Shift: '\uE008',
   Control: '\uE009',
+  Alt: '\uE00A',
 };
 
 // The full name of an executable found on PATH, or null.
@@ -137,6 +139,35 @@ export class Browser {
 
   go(url) {
     return this.call('POST', `${this.session}/url`, { url });
+  }
+
+  reload() {
+    return this.call('POST', `${this.session}/refresh`, {});
+  }
+
+  // A command of the DevTools protocol, sent to the page's target.
+  cdp(cmd, params = {}) {
+    return this.call('POST', `${this.session}/goog/cdp/execute`, { cmd, params });
+  }
+
+  // The page's viewport as a screen of width x height CSS pixels; a phone's
+  // is a mobile one with touch.
+  async viewport(width, height, { ratio = 1, phone = false } = {}) {
+    await this.cdp('Emulation.setDeviceMetricsOverride', {
+      width,
+      height,
+      deviceScaleFactor: ratio,
+      mobile: phone,
+      screenOrientation: width > height
+        ? { type: 'landscapePrimary', angle: 90 }
+        : { type: 'portraitPrimary', angle: 0 },
+    });
+    await this.cdp('Emulation.setTouchEmulationEnabled', { enabled: phone, maxTouchPoints: 5 });
+  }
+
+  // Runs the script in every page loaded from now on, before the page's own.
+  beforeEachPage(source) {
+    return this.cdp('Page.addScriptToEvaluateOnNewDocument', { source });
   }
 
   run(script, ...args) {
