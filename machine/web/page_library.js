@@ -84,16 +84,20 @@ mergeInto(LibraryManager.library, {
 
     // The canvas holds one pixel per device pixel of its place on the page, so
     // that the scaling is the page's own and the browser shows it unchanged.
+    // The browser's count of the device pixels is taken where it agrees with
+    // the CSS size times the device pixel ratio (a screen emulated for
+    // testing may count CSS pixels there).
     fitCanvas: function(entries) {
       var entry = entries[entries.length - 1];
       var canvas = QuorvanePage.elements().canvas;
-      var width, height;
-      if (entry.devicePixelContentBoxSize) {
-        width = entry.devicePixelContentBoxSize[0].inlineSize;
-        height = entry.devicePixelContentBoxSize[0].blockSize;
-      } else {
-        width = Math.round(entry.contentRect.width * window.devicePixelRatio);
-        height = Math.round(entry.contentRect.height * window.devicePixelRatio);
+      var ratio = window.devicePixelRatio || 1;
+      var width = Math.round(entry.contentRect.width * ratio);
+      var height = Math.round(entry.contentRect.height * ratio);
+      var counted = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+      if (counted && Math.abs(counted.inlineSize - width) <= 1 &&
+          Math.abs(counted.blockSize - height) <= 1) {
+        width = counted.inlineSize;
+        height = counted.blockSize;
       }
       if (width < 1 || height < 1 || (width === canvas.width && height === canvas.height)) return;
       canvas.width = width;

@@ -181,6 +181,8 @@ for (const button of document.querySelectorAll('#touch-controls button[data-key]
     if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
     button.classList.add('down');
     if (input()) input().hold(key, code);
+    // Enter ends the line typed in the text field too.
+    if (key === 'Enter') clearTyping();
   });
   const letGo = function() {
     if (!button.classList.contains('down')) return;
@@ -202,6 +204,10 @@ function codeOf(character) {
 }
 
 let typedSoFar = '';
+function clearTyping() {
+  page.typeField.value = '';
+  typedSoFar = '';
+}
 function handOverTyping() {
   const now = page.typeField.value;
   let same = 0;
@@ -221,8 +227,7 @@ page.typeField.addEventListener('keydown', function(event) {
   if (event.key === 'Enter') {
     event.preventDefault();
     if (input()) input().press('Enter', 'Enter');
-    page.typeField.value = '';
-    typedSoFar = '';
+    clearTyping();
   } else if (event.key === 'Backspace' && page.typeField.value === '') {
     if (input()) input().press('Backspace', 'Backspace');
   }

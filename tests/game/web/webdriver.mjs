@@ -56,7 +56,8 @@ async function withTimeout(promise, ms, what) {
 }
 
 export class Browser {
-  static async start({ chromium, chromedriver, windowSize = [1024, 800] }) {
+  // scale: device pixels to a CSS pixel, as a phone's screen has them.
+  static async start({ chromium, chromedriver, windowSize = [1024, 800], scale = 1 }) {
     const port = await freePort();
     // In a process group of its own, so that the browser it starts goes with it.
     const driver = spawn(chromedriver, [`--port=${port}`, '--allowed-ips=127.0.0.1'], {
@@ -80,6 +81,7 @@ export class Browser {
         '--autoplay-policy=no-user-gesture-required',
         `--window-size=${windowSize[0]},${windowSize[1]}`,
         `--user-data-dir=${profile}`,
+        `--force-device-scale-factor=${scale}`,
       ];
       if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
       const session = await browser.call('POST', '/session', {
@@ -151,12 +153,14 @@ export class Browser {
   }
 
   // The page's viewport as a screen of width x height CSS pixels; a phone's
-  // is a mobile one with touch.
-  async viewport(width, height, { ratio = 1, phone = false } = {}) {
+  // is a mobile one with touch. The device pixels per CSS pixel stay the
+  // browser's own (Browser.start's scale): the protocol's emulated ratio
+  // places pages differently from a real screen's.
+  async viewport(width, height, { phone = false } = {}) {
     await this.cdp('Emulation.setDeviceMetricsOverride', {
       width,
       height,
-      deviceScaleFactor: ratio,
+      deviceScaleFactor: 0,
       mobile: phone,
       screenOrientation: width > height
         ? { type: 'landscapePrimary', angle: 90 }
