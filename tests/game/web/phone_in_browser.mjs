@@ -153,15 +153,18 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
   const seen = await Layout(player);
   check(seen.stage === 'wait', `the dialogue's buttons are not offered at the prompt (${seen.stage})`);
   CheckLayout(seen, orientation === 'portrait' ? kPortrait : kLandscape, orientation);
-  if (screenshots) {
-    writeFileSync(path.join(screenshots, `phone-${orientation}.png`), await player.browser.picture());
-  }
   await finger.tap(button('x'));
   await player.settle('the controls box', answered + 3);
   if (typeCode) {
     compareSharp(`${orientation} controls box`, await player.browser.picture(), await player.place(),
                  snap('controls'), kTolerance);
   }
+  const picture = async (moment) => {
+    if (!screenshots) return;
+    writeFileSync(path.join(screenshots, `phone-${orientation}-${moment}.png`),
+                  await player.browser.picture());
+  };
+  await picture('controls');
   await finger.tap(button('x'));
   await sleep(600);
   const playing = await Layout(player);
@@ -171,6 +174,7 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
   check(up[0] === a && up.every((k) => k === a) && up.length >= 13 && up.length <= 19,
         `Up held for 1 s gave ${up.length} keys: ${up}`);
   await finger.tap(button('x'));
+  await picture('play');
   const down = await finger.hold(button('z'), 700);
   check(down.length >= 5 && down.every((k) => k === stroke('z', 0x2c)), `Down held gave ${down}`);
   await finger.tap(button('q'));
