@@ -106,8 +106,8 @@ PcKeyPress PressOf(PcKey key, const BrowserKeyPress& press) {
   return {.key = key, .shift = press.shift, .ctrl = press.ctrl, .alt = press.alt};
 }
 
-// A key without a character. The page keeps none of Alt with Enter, Esc,
-// Backspace and Tab, nor Ctrl with Tab: they are the browser's.
+// A key without a character. Alt with Enter, Esc, Backspace or Tab, and Ctrl
+// with Tab, give no key: the browser keeps them.
 std::optional<KeyStroke> NamedKeyStroke(const BrowserKeyPress& press) {
   for (const BrowserName& named : kNamedKeys) {
     if (named.name != press.key) continue;

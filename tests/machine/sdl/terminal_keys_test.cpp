@@ -40,10 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"EndByLetter", "\x1B[F", {{0, 0x4F}}},
                     TerminalCase{"HomeByNumber", "\x1B[1~", {{0, 0x47}}},
                     TerminalCase{"MetaCountsAsShift", "\x1B[1;9P", {{0, 0x54}}},
-                    TerminalCase{"AltWithADigitIsSkipped",
-                                 "\x1B"
-                                 "1a",
-                                 {{'a', 0x1E}}},
+                    TerminalCase{"AltWithoutALetterIsSkipped", "\x1B!a", {{'a', 0x1E}}},
                     TerminalCase{"UnknownSequenceIsSkipped", "\x1B[99~a", {{'a', 0x1E}}},
                     TerminalCase{
                         "KeysAroundASequence", "a\x1B[Bb", {{'a', 0x1E}, {0, 80}, {'b', 0x30}}}));
