@@ -47,7 +47,7 @@ std::optional<PcKeyPress> PressOfControlCode(std::uint8_t code) {
 }
 
 // The shift keys that an escape sequence's modifier parameter holds:
-// 1 + (1 for Shift, 2 for Alt, 4 for Ctrl). Any other modifier counts as Shift.
+// 1 + (1 for Shift, 2 for Alt, 4 for Ctrl); any other (Meta, 8) counts as Shift.
 PcKeyPress WithModifiers(PcKey key, int modifier) {
   const int bits = modifier - 1;
   return {.key = key,
