@@ -23,6 +23,8 @@ options=(-DQUORVANE_TESTS=ON -DQUORVANE_FUZZ_INPUTS="$PWD/build-fuzz/found"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BENCH=ON "${options[@]}"
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+corpus=$(sed -n 's/^QUORVANE_GIF_CORPUS:PATH=//p' build/CMakeCache.txt)
+[ -d "$corpus" ] || echo "test.sh: no picture corpus at $corpus: the tests that read it were skipped"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCH=OFF \
   "${options[@]}"
