@@ -475,6 +475,13 @@ mergeInto(LibraryManager.library, {
     QuorvanePage.renderer = QuorvanePage.makeGlRenderer(page.canvas) ||
                             QuorvanePage.make2dRenderer(page.canvas);
     QuorvanePage.state.renderer = QuorvanePage.renderer.name;
+    // A graphics processor that was reset gives the canvas back empty: the
+    // renderer is made anew and the screen drawn again.
+    page.canvas.addEventListener('webglcontextlost', function(event) { event.preventDefault(); });
+    page.canvas.addEventListener('webglcontextrestored', function() {
+      QuorvanePage.renderer = QuorvanePage.makeGlRenderer(page.canvas) || QuorvanePage.renderer;
+      QuorvanePage.markDirty();
+    });
     QuorvanePage.setFilter(page.filter);
     QuorvanePage.pixels = new Uint32Array(64000);
     QuorvanePage.bytes = new Uint8Array(QuorvanePage.pixels.buffer);

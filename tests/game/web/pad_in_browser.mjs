@@ -40,7 +40,6 @@ const kRightTrigger = 7;
 const kBack = 8;
 const kStart = 9;
 const kUp = 12;
-const kDown = 13;
 
 const a = stroke('a', 0x1e);
 const z = stroke('z', 0x2c);
@@ -76,8 +75,7 @@ class Pads {
   }
 
   async tap(pad, button) {
-    const keys = [...(await this.button(pad, button, true)), ...(await this.button(pad, button, false))];
-    return keys;
+    return [...(await this.button(pad, button, true)), ...(await this.button(pad, button, false))];
   }
 
   // Holds the control for `ms` in the page's own time, then lets it go;

@@ -72,17 +72,6 @@ export class Player {
     );
   }
 
-  // The program has taken at least `taken` keys and waits for another.
-  waitsAfter(what, taken) {
-    return this.browser.waitFor(
-      what,
-      'const h = window.Module && Module.quorvaneHost; ' +
-        'return !!h && h.keysTaken >= arguments[0] && h.waitingForKey && h.screenShown;',
-      20000,
-      taken,
-    );
-  }
-
   async type(keys) {
     if (keys.length === 0) return;
     await this.browser.type(keys.map((k) => k.typed));
