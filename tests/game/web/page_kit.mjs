@@ -84,6 +84,24 @@ export class Player {
     await this.started();
   }
 
+  // Does what reloads the page (a click on "Start again"), and waits until
+  // the new page's program runs.
+  async startsAgain(action) {
+    await this.browser.run('window.quorvaneOldPage = true;');
+    await action();
+    const deadline = Date.now() + 20000;
+    for (;;) {
+      try {
+        if (await this.browser.run('return !window.quorvaneOldPage && !!(window.Module && Module.quorvaneHost);')) break;
+      } catch {
+        // the old page is going
+      }
+      check(Date.now() < deadline, 'timed out waiting for the page to start again');
+      await sleep(50);
+    }
+    this.typed = 0;
+  }
+
   async started() {
     await this.browser.waitFor('the page to load', 'return !!(window.Module && Module.quorvaneHost);');
   }

@@ -198,8 +198,8 @@ runPageTest('phone_in_browser', kWholeRunMs, async (options) => {
     await player.load(server.url);
     await PlayByTouch(player, finger, { orientation: 'portrait', typeCode: true, snap, screenshots });
     await player.browser.viewport(kLandscape.width, kLandscape.height, { phone: true });
-    await finger.tap('#restart');
-    await player.started();
+    await player.browser.waitFor('the page to turn', 'return document.body.dataset.layout === "landscape";');
+    await player.startsAgain(() => finger.tap('#restart'));
     await PlayByTouch(player, finger, { orientation: 'landscape', typeCode: false, snap, screenshots });
   } finally {
     server.close();

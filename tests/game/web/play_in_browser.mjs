@@ -122,9 +122,7 @@ async function PlayThrough(player, snap, pageUrl) {
 
   // Start again: the same page runs anew from its title line, with the
   // picture setting remembered.
-  await browser.click('#restart');
-  await player.started();
-  player.typed = 0;
+  await player.startsAgain(() => browser.click('#restart'));
   await player.settle('the page to start again');
   check((await player.place()).filter === 'nearest', 'the picture setting was not remembered');
   console.log('play: the page ended, said so and started again');
@@ -140,9 +138,10 @@ async function FullScreen(player) {
   await browser.type([[Keys.Alt, Keys.Enter]]);
   await browser.waitFor('the page back from full screen', 'return !document.fullscreenElement;', 5000);
   await browser.click('#fullscreen');
-  await browser.waitFor('full screen by the button', 'return !!document.fullscreenElement;', 5000);
-  check(await player.host('document.getElementById("fullscreen").textContent === "Leave full screen"'),
-        'the button does not offer to leave full screen');
+  await browser.waitFor('full screen by the button, which then offers to leave it',
+                        'return !!document.fullscreenElement && ' +
+                          'document.getElementById("fullscreen").textContent === "Leave full screen";',
+                        5000);
   await browser.click('#fullscreen');
   await browser.waitFor('the page back from full screen', 'return !document.fullscreenElement;', 5000);
   check(!(await shown()), 'the page stayed in full screen');
