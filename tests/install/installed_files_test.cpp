@@ -110,7 +110,7 @@ TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
   ASSERT_EQ(shown.exitStatus, 0) << shown.output;
   for (const char* option :
        {"--headless", "--script", "--snap-dir", "--trace", "--record", "--replay", "--scale",
-        "--no-aspect", "--integer", "--fullscreen", "--fps", "--help", "--version"}) {
+        "--no-aspect", "--integer", "--fullscreen", "--fps", "--no-gamepad", "--help", "--version"}) {
     EXPECT_NE(shown.output.find(option), std::string::npos) << option;
   }
   // Each key stands at the start of its own entry, as "a      Move the craft up."

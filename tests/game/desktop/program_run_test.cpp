@@ -296,7 +296,7 @@ TEST(ProgramRun, HelpListsEveryOptionAndVersionNamesTheRelease) {
   EXPECT_EQ(help.exitStatus, 0);
   for (const char* option : {"--headless", "--script FILE", "--snap-dir DIR", "--trace FILE",
                              "--record FILE", "--replay FILE", "--scale N", "--no-aspect",
-                             "--integer", "--fullscreen", "--fps N", "--help", "--version"}) {
+                             "--integer", "--fullscreen", "--fps N", "--no-gamepad", "--help", "--version"}) {
     EXPECT_NE(help.standardOutput.find(std::string("  ") + option + " "), std::string::npos)
         << option;
   }
