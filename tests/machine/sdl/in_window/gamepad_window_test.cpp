@@ -175,10 +175,10 @@ TEST_F(GamepadInWindowTest, AHeldDirectionRepeatsAsAHeldKeyDoes) {
     KeysWithin(milliseconds(100));  // a repeat already on its way
     ASSERT_FALSE(held.empty()) << c.what;
     for (const Arrival& arrival : held) EXPECT_EQ(arrival.key, c.key) << c.what;
-    // The press, then after half a second 30 a second: 17 keys in 1 s (one
-    // more for a last poll late by a frame), fewer when the machine is slow.
+    // The press, then from half a second on 30 a second: 17 keys in 1 s,
+    // fewer when the machine is slow, never more.
     EXPECT_GE(held.size(), 6u) << c.what;
-    EXPECT_LE(held.size(), 18u) << c.what;
+    EXPECT_LE(held.size(), 17u) << c.what;
     if (held.size() > 1) {
       EXPECT_GE(held[1].when - held[0].when, milliseconds(400)) << c.what << ": repeated early";
     }
@@ -219,17 +219,16 @@ TEST_F(GamepadInWindowTest, PadsPluggedInLaterAllActAndADisconnectReleasesWhatWa
 }
 
 TEST_F(GamepadInWindowTest, WithoutGamepadsAPadDoesNothing) {
-  Open(false);
-  // The window leaves SDL's joysticks off; the test needs them for its pad.
+  // The window leaves SDL's joysticks off; the test starts them for its pad
+  // before the window's thread runs, as SDL's start is no business of two
+  // threads at once. The window's end stops them again.
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
-  {
-    VirtualPad pad("Quorvane test pad");
-    EXPECT_FALSE(pad.AwaitOpened(milliseconds(300)));
-    pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
-    pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
-    EXPECT_EQ(KeysWithin(milliseconds(800)), std::vector<KeyStroke>{});
-  }
-  SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  VirtualPad pad("Quorvane test pad");
+  Open(false);
+  EXPECT_FALSE(pad.AwaitOpened(milliseconds(300)));
+  pad.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+  pad.SetAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  EXPECT_EQ(KeysWithin(milliseconds(800)), std::vector<KeyStroke>{});
   EXPECT_EQ(Messages().find("gamepad"), std::string::npos);
 }
 
