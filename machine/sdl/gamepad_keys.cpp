@@ -3,41 +3,34 @@
 namespace quorvane {
 namespace {
 
-KeyStroke Letter(char letter) {
-  return KeyStroke{static_cast<std::uint8_t>(letter), scan::OfLetter(letter)};
-}
-
-constexpr KeyStroke kEnterKey{'\r', scan::kEnter};
-constexpr KeyStroke kSpaceKey{' ', scan::kSpace};
-
 std::uint32_t Bit(int control) {
   return std::uint32_t{1} << control;
 }
 
 }  // namespace
 
-KeyStroke KeyOfButton(PadButton button) {
+PcKey KeyOfButton(PadButton button) {
   switch (button) {
     case PadButton::kSouth:
-      return Letter('x');
+      return PcKey::kX;
     case PadButton::kEast:
-      return Letter('n');
+      return PcKey::kN;
     case PadButton::kWest:
-      return Letter('y');
+      return PcKey::kY;
     case PadButton::kNorth:
-      return Letter('r');
+      return PcKey::kR;
     case PadButton::kBack:
-      return Letter('q');
+      return PcKey::kQ;
     case PadButton::kStart:
-      return kEnterKey;
+      return PcKey::kEnter;
     case PadButton::kDpadUp:
-      return Letter('a');
+      return PcKey::kA;
     case PadButton::kDpadDown:
-      return Letter('z');
+      return PcKey::kZ;
     case PadButton::kDpadLeft:
-      return KeyStroke{0, scan::kLeft};
+      return PcKey::kLeft;
     case PadButton::kDpadRight:
-      return KeyStroke{0, scan::kRight};
+      return PcKey::kRight;
     case PadButton::kGuide:
     case PadButton::kLeftShoulder:
     case PadButton::kRightShoulder:
@@ -46,7 +39,7 @@ KeyStroke KeyOfButton(PadButton button) {
     case PadButton::kOther:
       break;
   }
-  return kSpaceKey;
+  return PcKey::kSpace;
 }
 
 GamepadKeys::Direction GamepadKeys::DirectionOf(int control) {
@@ -59,7 +52,7 @@ GamepadKeys::Direction GamepadKeys::DirectionOf(int control) {
   return Direction::kNone;
 }
 
-KeyStroke GamepadKeys::KeyOf(int control) {
+PcKey GamepadKeys::KeyOf(int control) {
   switch (DirectionOf(control)) {
     case Direction::kUp:
       return KeyOfButton(PadButton::kDpadUp);
@@ -68,8 +61,13 @@ KeyStroke GamepadKeys::KeyOf(int control) {
     case Direction::kNone:
       break;
   }
-  if (control == kLeftTrigger || control == kRightTrigger) return kSpaceKey;
+  if (control == kLeftTrigger || control == kRightTrigger) return PcKey::kSpace;
   return KeyOfButton(static_cast<PadButton>(control));
+}
+
+void GamepadKeys::Deliver(PcKey key) {
+  // Each of the keys, pressed alone, gives a stroke.
+  if (const std::optional<KeyStroke> stroke = StrokeOf(PcKeyPress{key})) deliver_(*stroke);
 }
 
 bool GamepadKeys::DirectionHeld(std::uint32_t held, Direction direction) {
@@ -89,7 +87,7 @@ void GamepadKeys::Press(PadId pad, int control, Clock::time_point now) {
   const bool alreadyHeld = direction != Direction::kNone && DirectionHeld(held, direction);
   held |= Bit(control);
   if (alreadyHeld) return;
-  deliver_(KeyOf(control));
+  Deliver(KeyOf(control));
   // A new direction takes over the repeat, as a new key does on the keyboard.
   if (direction != Direction::kNone) repeating_ = Repeat{pad, direction, now + kRepeatDelay};
 }
@@ -155,8 +153,8 @@ void GamepadKeys::ReleaseAll() {
 
 void GamepadKeys::Tick(Clock::time_point now) {
   if (!repeating_ || now < repeating_->next) return;
-  deliver_(repeating_->direction == Direction::kUp ? KeyOfButton(PadButton::kDpadUp)
-                                                   : KeyOfButton(PadButton::kDpadDown));
+  Deliver(repeating_->direction == Direction::kUp ? KeyOfButton(PadButton::kDpadUp)
+                                                  : KeyOfButton(PadButton::kDpadDown));
   repeating_->next += kRepeatInterval;
   // After a stall the rhythm starts again rather than catching up in a burst.
   if (repeating_->next <= now) repeating_->next = now + kRepeatInterval;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "machine/key_stroke.h"
+#include "machine/pc_keyboard.h"
 
 namespace quorvane {
 
@@ -39,18 +40,17 @@ enum class PadAxis { kLeftX, kLeftY, kRightX, kRightY, kLeftTrigger, kRightTrigg
 // Tells one gamepad from another while it is connected.
 using PadId = std::int32_t;
 
-// The PC key that a button gives: the game's letters on the face buttons, Enter
-// on Start, q on Back, a and z on the d-pad's up and down, the arrows on its
-// left and right, and a space on every other button, so that any button ends a
-// wait for a key as any key does.
-KeyStroke KeyOfButton(PadButton button);
+// The PC key that a button presses: the game's letters on the face buttons,
+// Enter on Start, q on Back, a and z on the d-pad's up and down, the arrows on
+// its left and right, and the space bar on every other button, so that any
+// button ends a wait for a key as any key does.
+PcKey KeyOfButton(PadButton button);
 
-// Turns what gamepads do into PC key strokes. Every button press gives its key
-// once. Up and down (the d-pad, or the left stick pushed past half way) give a
-// and z and are held like a held key: the direction pressed last repeats while
-// it is held, first after half a second, then 30 times a second, as the PC
-// keyboard repeats. Several pads act at once; what one pad does never releases
-// what another holds.
+// Turns what gamepads do into PC key strokes: each button presses its PC key
+// (with no shift key held) once per press. Up and down (the d-pad, or the left stick pushed past
+// half way) give a and z and are held like a held key: the direction pressed last repeats while it
+// is held, first after half a second, then 30 times a second, as the PC keyboard repeats. Several
+// pads act at once; what one pad does never releases what another holds.
 class GamepadKeys {
  public:
   using Clock = std::chrono::steady_clock;
@@ -95,7 +95,8 @@ class GamepadKeys {
   };
 
   static Direction DirectionOf(int control);
-  static KeyStroke KeyOf(int control);
+  static PcKey KeyOf(int control);
+  void Deliver(PcKey key);
   void Press(PadId pad, int control, Clock::time_point now);
   void Release(PadId pad, int control);
   // Presses or releases the control as the axis's reach towards it says.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "key_stroke_printer.h"
+#include "tests/support/key_stroke_printer.h"
 
 namespace quorvane {
 namespace {
@@ -64,7 +64,6 @@ TEST_F(GamepadKeysTest, EachButtonTypesItsKeyOncePerPress) {
   };
   for (const Case& c : cases) {
     strokes_.clear();
-    EXPECT_EQ(KeyOfButton(c.button), c.key) << c.what;
     Down(c.button, 0);
     Down(c.button, 10);  // told twice while held: still one press
     Up(c.button);

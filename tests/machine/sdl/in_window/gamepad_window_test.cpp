@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "key_stroke_printer.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/sdl/sdl_host.h"
+#include "tests/support/key_stroke_printer.h"
 #include "virtual_pad.h"
 
 namespace quorvane {
