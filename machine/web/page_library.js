@@ -339,7 +339,7 @@ mergeInto(LibraryManager.library, {
                14: ['ArrowLeft', 'ArrowLeft'], 15: ['ArrowRight', 'ArrowRight']},
     // The left stick counts as pushed up or down once it is half way out, and
     // as let go once it is back inside three eighths, so that a stick resting
-    // near half way does not flicker between the two.
+    // near half way does not flicker between the two; the triggers likewise.
     kStickPressed: 0.5,
     kStickReleased: 0.375,
 
@@ -382,13 +382,19 @@ mergeInto(LibraryManager.library, {
 
     readPad: function(pad, held, now) {
       var controls = [];
-      for (var b = 0; b < pad.buttons.length; b++) {
-        var button = pad.buttons[b];
-        controls.push(['b' + b, b, typeof button === 'object' ? button.pressed : button > 0.5]);
-      }
-      var y = pad.axes.length > 1 ? pad.axes[1] : 0;
       var limit = QuorvanePage.kStickPressed;
       var back = QuorvanePage.kStickReleased;
+      for (var b = 0; b < pad.buttons.length; b++) {
+        var button = pad.buttons[b];
+        var value = typeof button === 'object' ? button.value : button;
+        var pressed = typeof button === 'object' ? button.pressed : button > limit;
+        // The triggers (6 and 7) press at half way, as the stick does.
+        if ((b === 6 || b === 7) && typeof value === 'number') {
+          pressed = held['b' + b] ? value >= back : value >= limit;
+        }
+        controls.push(['b' + b, b, pressed]);
+      }
+      var y = pad.axes.length > 1 ? pad.axes[1] : 0;
       controls.push(['stickUp', 12, held.stickUp ? y < -back : y <= -limit]);
       controls.push(['stickDown', 13, held.stickDown ? y > back : y >= limit]);
       for (var c = 0; c < controls.length; c++) {

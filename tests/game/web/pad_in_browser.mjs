@@ -1,8 +1,8 @@
 // Gamepads on the page, through a stand-in for navigator.getGamepads that the
 // test moves: every button gives its PC key once (South x, East n, West y,
 // North r, Back q, Start Enter, the d-pad a, z and the arrows, any other a
-// space); up and down, on the d-pad or past half way on the left stick, are
-// held like held keys and repeat; two pads act at once and a pad that goes
+// space; the triggers past half way); up and down, on the d-pad or past half
+// way on the left stick, are held like held keys and repeat; two pads act at once and a pad that goes
 // away releases what it held. Then a whole game is played by pad alone, and
 // its controls box must be the headless program's.
 //
@@ -67,7 +67,15 @@ class Pads {
   }
 
   button(pad, button, down, frames) {
-    return this.act(`testPads[${pad}].buttons[${button}].pressed = ${down}`, frames);
+    return this.act(`testPads[${pad}].buttons[${button}].pressed = ${down};
+                     testPads[${pad}].buttons[${button}].value = ${down ? 1 : 0}`, frames);
+  }
+
+  // A trigger pressed part of the way, as the browser reports it: pressed
+  // from a small travel on, with its value.
+  trigger(pad, button, value, frames) {
+    return this.act(`testPads[${pad}].buttons[${button}].pressed = ${value > 0.1};
+                     testPads[${pad}].buttons[${button}].value = ${value}`, frames);
   }
 
   stick(pad, y, frames) {
@@ -111,7 +119,14 @@ async function Mapping(pads) {
     const keys = await pads.stick(0, y);
     check(same(keys, want), `the stick at ${y} gave ${keys}, not ${want}`);
   }
-  console.log('mapping: every button gives its key once; the stick gives a and z past half way');
+  // A trigger, too, presses at half way and lets go inside three eighths.
+  const space = kButtonKeys[kRightTrigger];
+  const travel = [[0.4, []], [0.6, [space]], [0.4, []], [0.3, []], [0.9, [space]], [0, []]];
+  for (const [value, want] of travel) {
+    const keys = await pads.trigger(0, kRightTrigger, value);
+    check(same(keys, want), `the right trigger at ${value} gave ${keys}, not ${want}`);
+  }
+  console.log('mapping: every button gives its key once; the stick and the triggers past half way');
 }
 
 // Keys in `keys` after the first, none of which may be other than `key`.
