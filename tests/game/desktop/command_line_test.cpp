@@ -19,13 +19,15 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
   EXPECT_FALSE(parsed.options.window.integerScale);
   EXPECT_FALSE(parsed.options.window.fullscreen);
   EXPECT_EQ(parsed.options.window.filter, PictureFilter::kSharp);
+  EXPECT_TRUE(parsed.options.window.gamepads);
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   const ParsedCommandLine parsed =
       ParseCommandLine({"--headless", "--replay=run.script", "--snap-dir", "shots",
                         "--trace=t.jsonl", "--record", "r.script", "--scale", "5", "--no-aspect",
-                        "--integer", "--fullscreen", "--fps", "35.5", "--filter", "nearest"});
+                        "--integer", "--fullscreen", "--fps", "35.5", "--filter", "nearest",
+                        "--no-gamepad"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -39,6 +41,7 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_TRUE(options.window.fullscreen);
   EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
   EXPECT_EQ(options.window.filter, PictureFilter::kNearest);
+  EXPECT_FALSE(options.window.gamepads);
   EXPECT_FALSE(options.showHelp);
 }
 
