@@ -60,9 +60,8 @@ constexpr Option kOptions[] = {
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
-    {"--filter", Takes::kValue, "sharp|nearest",
-     "sharp (default): every picture pixel the same size, blended where its edge falls "
-     "inside a window pixel; nearest: never blended"},
+    {"--filter", Takes::kValue, "NAME",
+     "sharp (default): blend where a pixel edge falls; nearest: never blend"},
     {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
     {"--fps", Takes::kValue, "N",
      "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
