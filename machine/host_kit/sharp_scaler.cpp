@@ -177,6 +177,8 @@ void SharpScaler::Scale(const std::uint8_t* picture, const std::array<std::uint3
 
   const int width = right - left;
   const bool anyBlendedColumn = !columns_.blended.empty();
+  const int usedFrom = columns_.firstUsed;
+  const int usedTo = columns_.endUsed;
   int previousSolidRow = -1;
   for (int y = 0; y < target.size.height; ++y) {
     std::uint32_t* row = Row(target, y);
@@ -189,7 +191,15 @@ void SharpScaler::Scale(const std::uint8_t* picture, const std::array<std::uint3
 
     const std::size_t r = static_cast<std::size_t>(y - top);
     const int pictureRow = rows_.first[r];
-    const int rowsUnder = rows_.under[r];
+    int rowsUnder = rows_.under[r];
+    if (rowsUnder == 2 && usedTo > usedFrom &&
+        std::memcmp(picture + pictureRow * kScreenWidth + usedFrom,
+                    picture + (pictureRow + 1) * kScreenWidth + usedFrom,
+                    static_cast<std::size_t>(usedTo - usedFrom)) == 0) {
+      // Two picture rows alike (as across a plain background): their mean
+      // is either of them, exactly.
+      rowsUnder = 1;
+    }
     if (rowsUnder == 1 && pictureRow == previousSolidRow) {
       // Wholly inside the same picture row as the window row above: the same pixels.
       std::memcpy(row + left, Row(target, y - 1) + left,

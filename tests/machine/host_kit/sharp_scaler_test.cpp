@@ -47,12 +47,22 @@ class Window {
   std::vector<std::uint32_t> pixels_;
 };
 
-// Random indices into random colours, every byte of each colour random.
+// Random indices into random colours, every byte of each colour random. With
+// `alikeRows`, a row is often the row above again, or that row with one
+// pixel changed, as rows of a plain background are.
 struct RandomPicture {
-  explicit RandomPicture(unsigned seed) : pixels(kVisibleBytes) {
+  RandomPicture(unsigned seed, bool alikeRows) : pixels(kVisibleBytes) {
     std::mt19937 random(seed);
     for (std::uint32_t& colour : colours) colour = static_cast<std::uint32_t>(random());
     for (std::uint8_t& pixel : pixels) pixel = static_cast<std::uint8_t>(random());
+    for (int y = 1; alikeRows && y < kScreenHeight; ++y) {
+      const unsigned kind = random() % 3;
+      if (kind == 2) continue;
+      std::copy_n(pixels.begin() + (y - 1) * kScreenWidth, kScreenWidth,
+                  pixels.begin() + y * kScreenWidth);
+      if (kind == 1)
+        pixels[static_cast<std::size_t>(y * kScreenWidth) + random() % kScreenWidth] ^= 1;
+    }
   }
   PictureBytes pixels;
   std::array<std::uint32_t, 256> colours{};
@@ -115,17 +125,22 @@ TEST(SharpScaler, MatchesTheAreaMeanWorkedOutTheSlowWay) {
       {{37, 23}, {0, 0, 37, 23}, false},             // several picture pixels in every window pixel
       {{500, 400}, {-250, -100, 1000, 750}, false},  // cut away on the left and at the top
       {{500, 400}, {0, 0, 1000, 750}, false},        // cut away on the right and at the bottom
+      {{300, 200}, {300, 0, 640, 400}, true},        // wholly outside: all black
+      {{300, 200}, {0, -400, 640, 400}, true},
   };
   // One scaler for all of them: a new size must not reuse the last one's spans.
   SharpScaler scaler;
   unsigned seed = 1;
   for (const Case& c : cases) {
-    const RandomPicture picture(seed++);
-    Window window(c.window.width, c.window.height);
-    scaler.Scale(picture.pixels.data(), picture.colours, kBlack, c.place, window.Buffer());
-    EXPECT_TRUE(MatchesReference(window, c.place, picture, c.wholeFactors))
-        << c.place.width << " x " << c.place.height << " at (" << c.place.x << ", " << c.place.y
-        << ") in " << c.window.width << " x " << c.window.height;
+    for (const bool alikeRows : {false, true}) {
+      const RandomPicture picture(seed++, alikeRows);
+      Window window(c.window.width, c.window.height);
+      scaler.Scale(picture.pixels.data(), picture.colours, kBlack, c.place, window.Buffer());
+      EXPECT_TRUE(MatchesReference(window, c.place, picture, c.wholeFactors))
+          << c.place.width << " x " << c.place.height << " at (" << c.place.x << ", " << c.place.y
+          << ") in " << c.window.width << " x " << c.window.height
+          << (alikeRows ? ", rows alike" : "");
+    }
   }
 }
 
