@@ -14,8 +14,8 @@
 #include "art/colour_map.h"
 #include "art/splash.h"
 #include "art/sprites.h"
-#include "tests/support/png_picture.h"
 #include "tests/install/installed_tree.h"
+#include "tests/support/png_picture.h"
 
 namespace quorvane::testing {
 namespace {
@@ -100,7 +100,7 @@ class LauncherTest : public ::testing::TestWithParam<LauncherCase> {
 };
 
 TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
-  const fs::path launcher = TheInstallation().prefix / "bin/quorvane";
+  const fs::path launcher = TheInstallation().prefix / QUORVANE_INSTALL_BINDIR / "quorvane";
   const CommandResult run =
       RunCommand(caller.Path(), Quoted(launcher.string()) + " --headless " + GetParam().arguments);
   ASSERT_EQ(run.exitStatus, 0) << run.output;
@@ -122,7 +122,7 @@ TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
   // The game wrote nothing beside its pictures.
   int entries = 0;
   for ([[maybe_unused]] const auto& entry :
-       fs::directory_iterator(TheInstallation().prefix / "share/quorvane")) {
+       fs::directory_iterator(TheInstallation().prefix / QUORVANE_INSTALL_PICTUREDIR)) {
     ++entries;
   }
   EXPECT_EQ(entries, 5);
