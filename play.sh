@@ -2,7 +2,7 @@
 # Installs what is missing, builds the game and its pictures, and starts it in a window.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh build
+tools/install-deps.sh game
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target quorvane
 cd build/game

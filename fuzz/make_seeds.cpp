@@ -1,6 +1,7 @@
-// Writes the fuzzer's seed pictures into a folder: encoder pictures of every
+// Writes the fuzzer's seed pictures into a folder (made if need be): encoder pictures of every
 // kind and hand-made code streams for each of the decoder's stops.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
+  std::filesystem::create_directories(folder);
   Write(folder, "small.gif", quorvane::gif::EncodeGif87a(Picture(4, 13, 7, false)));
   Write(folder, "interlaced.gif", quorvane::gif::EncodeGif87a(Picture(16, 40, 21, true)));
   Write(folder, "wide.gif", quorvane::gif::EncodeGif87a(Picture(256, 400, 3, false)));

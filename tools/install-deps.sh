@@ -2,6 +2,8 @@
 # Installs the Debian packages listed in tools/packages/*.txt that are missing,
 # as root or through sudo, with one `apt-get update` before the install.
 # Usage: tools/install-deps.sh [LIST ...]   (list names without .txt; default: all)
+# Each list is one purpose: game (build and play), test, bench, fuzz,
+# window-test, web (the browser page), browser-test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$@")

@@ -51,8 +51,6 @@ mkdir -p "$source_dir"
 # the build folders.
 git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && xargs -0 cp --parents --no-dereference -t "$source_dir")
-# The image tests find the shared picture corpus beside the project.
-if [ -d "$root/../shared" ]; then ln -s "$root/../shared" "$work/shared"; fi
 # apt reads the packages as its own unprivileged user.
 chmod 755 "$work"
 

@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -64,9 +66,16 @@ std::vector<NamedPicture> Pictures() {
            64, true,
            [](int x, int y) { return ((x - 160) * (x - 160) + (y - 100) * (y - 100)) / 97; }))},
   };
+  const std::string corpus = QUORVANE_GIF_CORPUS;
+  if (!std::filesystem::is_directory(corpus)) {
+    std::fprintf(stderr,
+                 "no picture corpus at %s; its pictures are left out "
+                 "(set -DQUORVANE_GIF_CORPUS=...)\n",
+                 corpus.c_str());
+  }
   for (const char* name : {"porsche.gif", "solid2.gif", "hopper_zero_comment_subblocks.gif",
                            "treescap.gif", "treescap-interlaced.gif"}) {
-    Bytes file = ReadFile(std::string(QUORVANE_GIF_CORPUS "/real/") + name);
+    Bytes file = ReadFile(corpus + "/real/" + name);
     if (!file.empty()) pictures.push_back({name, std::move(file)});
   }
   for (const char* path : {"/usr/lib/x86_64-linux-gnu/perl5/5.36/Tk/demos/images/earth.gif",
@@ -92,13 +101,13 @@ void DecodeWithLoader(benchmark::State& state, const Bytes& file) {
   }
 }
 
-struct MemoryInput {
+struct BenchInput {
   const Bytes* file;
   std::size_t position;
 };
 
 int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
-  auto* input = static_cast<MemoryInput*>(gif->UserData);
+  auto* input = static_cast<BenchInput*>(gif->UserData);
   const std::size_t taken =
       std::min(static_cast<std::size_t>(count), input->file->size() - input->position);
   std::memcpy(out, input->file->data() + input->position, taken);
@@ -124,7 +133,7 @@ int RowsShown(const GifImageDesc& image) {
 void DecodeWithGiflib(benchmark::State& state, const Bytes& file) {
   std::vector<GifPixelType> line(65536);
   for (auto _ : state) {
-    MemoryInput input{&file, 0};
+    BenchInput input{&file, 0};
     int error = 0;
     GifFileType* gif = DGifOpen(&input, ReadFromMemory, &error);
     GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -144,7 +153,7 @@ void DecodeWithGiflib(benchmark::State& state, const Bytes& file) {
 
 // Prints the table as usual, then each picture's time with the loader over
 // its time with giflib, and the same for the whole set.
-class RatioReporter : public benchmark::ConsoleReporter {
+class LoaderToGiflibReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -187,7 +196,7 @@ int main(int argc, char** argv) {
                                  picture.file);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  LoaderToGiflibReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

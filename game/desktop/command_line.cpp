@@ -159,6 +159,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
   return parsed;
 }
 
+std::vector<std::string_view> OptionNames() {
+  std::vector<std::string_view> names;
+  for (const Option& option : kOptions) names.push_back(option.name);
+  return names;
+}
+
 std::string HelpText() {
   std::string text =
       "Usage: quorvane [OPTION]...\n"

@@ -35,4 +35,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
 // Every option, one a line, for --help.
 std::string HelpText();
 
+// The names of every option, "--headless" and so on, in the order --help lists them.
+std::vector<std::string_view> OptionNames();
+
 }  // namespace quorvane

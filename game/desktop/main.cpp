@@ -58,18 +58,25 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& reas
   return text.str();
 }
 
+// Where a name leads once its links are followed, also a link to a file that
+// is not there yet.
+fs::path Place(const std::string& name) {
+  std::error_code error;
+  fs::path place = fs::absolute(name, error);
+  for (int hops = 0; hops < 40 && fs::is_symlink(place, error); ++hops) {
+    const fs::path target = fs::read_symlink(place, error);
+    if (error) break;
+    place = target.is_absolute() ? target : place.parent_path() / target;
+  }
+  const fs::path resolved = fs::weakly_canonical(place, error);
+  return error ? place.lexically_normal() : resolved;
+}
+
 // Whether two names stand for one file: the same file already there (also
-// through a link), or the same place once the folders and links are followed.
+// through a hard link), or the same place once folders and links are followed.
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  std::error_code errorA;
-  std::error_code errorB;
-  const fs::path placeA = fs::weakly_canonical(fs::absolute(a), errorA);
-  const fs::path placeB = fs::weakly_canonical(fs::absolute(b), errorB);
-  if (errorA || errorB)
-    return fs::absolute(a).lexically_normal() == fs::absolute(b).lexically_normal();
-  return placeA == placeB;
+  return fs::equivalent(a, b, error) || Place(a) == Place(b);
 }
 
 // What the command line names twice among the files the run reads and writes,

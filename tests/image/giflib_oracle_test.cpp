@@ -10,7 +10,8 @@
 #include "image/memory_byte_source.h"
 #include "image/show_gif.h"
 #include "machine/program_end.h"
-#include "tests/image/giflib_picture.h"
+#include "tests/image/gif_corpus.h"
+#include "tests/support/giflib_picture.h"
 #include "tests/image/oracle_screen.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/screen_match.h"
@@ -122,8 +123,10 @@ std::vector<std::string> Gif87aFiles(const std::vector<std::string>& folders) {
   return files;
 }
 
-TEST(CorpusPictures, LoaderAgreesWithGiflib) {
-  const std::vector<std::string> files = Gif87aFiles({QUORVANE_GIF_CORPUS "/real"});
+using CorpusPictures = NeedsGifCorpus<>;
+
+TEST_F(CorpusPictures, LoaderAgreesWithGiflib) {
+  const std::vector<std::string> files = Gif87aFiles({kGifCorpus + "/real"});
   ASSERT_GE(files.size(), 7u) << "the picture corpus is missing";
   for (const std::string& path : files) ExpectLoaderAgreesWithGiflib(ReadWholeFile(path), path);
 }

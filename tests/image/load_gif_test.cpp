@@ -12,7 +12,7 @@
 #include "machine/default_palette.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
-#include "tests/machine/keys.h"
+#include "tests/support/keys.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_cells_check.h"

@@ -11,9 +11,10 @@
 #include "image/show_gif.h"
 #include "machine/program_end.h"
 #include "tests/image/decode_fixture.h"
-#include "tests/image/giflib_picture.h"
+#include "tests/image/gif_corpus.h"
+#include "tests/support/giflib_picture.h"
 #include "tests/image/oracle_screen.h"
-#include "tests/machine/keys.h"
+#include "tests/support/keys.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/screen_match.h"
 #include "tests/support/text_cells_check.h"
@@ -22,7 +23,7 @@ namespace quorvane::testing {
 namespace {
 
 Bytes Corpus(const std::string& name) {
-  return ReadWholeFile(QUORVANE_GIF_CORPUS "/" + name);
+  return ReadWholeFile(kGifCorpus + "/" + name);
 }
 
 // Loads the file on a fresh machine; a key is ready for a stop's key wait.
@@ -43,7 +44,7 @@ struct Load {
 };
 
 // The decoder alone on the file's raster data, over untouched screen memory.
-class MalformedRaster : public DecodeTest {
+class MalformedRaster : public NeedsGifCorpus<DecodeTest> {
  protected:
   DecodeOutcome DecodeFile(const Bytes& file) {
     MemoryByteSource source(file.data(), file.size());
@@ -55,6 +56,9 @@ class MalformedRaster : public DecodeTest {
     return outcome;
   }
 };
+
+// Whole loads of the files on a fresh machine.
+using MalformedCorpus = NeedsGifCorpus<>;
 
 // The first 160 bytes of treescap.gif (40 x 40, 16 colours): the first data
 // sub-block announces 254 bytes but 87 are left. They hold the codes of the
@@ -86,7 +90,7 @@ TEST_F(MalformedRaster, CutOffMidStreamDrawsWhatThereIsThenStops) {
 
 // treescap.gif with an image height of 0: rows are counted only to stop past
 // row 199, so its 1600 pixels fill the 40 rows that treescap.gif shows.
-TEST(MalformedCorpus, ZeroHeightDrawsTheWholePictureAnyway) {
+TEST_F(MalformedCorpus, ZeroHeightDrawsTheWholePictureAnyway) {
   std::string error;
   const auto treescap = DecodeWithGiflib(Corpus("real/treescap.gif"), &error);
   ASSERT_TRUE(treescap) << error;
@@ -116,7 +120,7 @@ struct RefusedCase {
 };
 
 // Both are refused before the mode switch: the line goes to the text screen.
-TEST(MalformedCorpus, RefusedFilesPrintTheirLine) {
+TEST_F(MalformedCorpus, RefusedFilesPrintTheirLine) {
   const RefusedCase cases[] = {
       // No global map; two extensions, then an image with a local map.
       {"malformed/local-colour-map.gif", "Can't handle local colormaps.\n"},

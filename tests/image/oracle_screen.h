@@ -1,7 +1,7 @@
 #pragma once
 
 #include "machine/screen.h"
-#include "tests/image/giflib_picture.h"
+#include "tests/support/giflib_picture.h"
 
 namespace quorvane::testing {
 

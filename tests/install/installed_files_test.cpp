@@ -5,7 +5,9 @@
 #include <regex>
 #include <string>
 
+#include "game/desktop/command_line.h"
 #include "tests/install/installed_tree.h"
+#include "tests/support/text_files.h"
 
 namespace quorvane::testing {
 namespace {
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 class InstalledTreeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(TheInstallation().install.exitStatus, 0) << TheInstallation().install.output;
+    ASSERT_EQ(TheInstallation().install.exitStatus, 0)
+        << TheInstallation().install.standardOutput << TheInstallation().install.failure;
   }
   fs::path Installed(const std::string& path) const { return TheInstallation().prefix / path; }
 };
@@ -66,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Tree, InstalledFileTest, ::testing::ValuesIn(kFiles),
 
 TEST_F(InstalledTreeTest, PicturesAreTheBuildsOwn) {
   for (const char* name : {"main.gif", "player.gif", "bang.gif", "evilbomb.gif", "bullet.gif"}) {
-    EXPECT_EQ(ReadText(Installed(QUORVANE_INSTALL_PICTUREDIR) / name),
-              ReadText(fs::path(QUORVANE_PICTURE_DIR) / name))
+    EXPECT_EQ(ReadWholeFile(Installed(QUORVANE_INSTALL_PICTUREDIR) / name),
+              ReadWholeFile(fs::path(QUORVANE_PICTURE_DIR) / name))
         << name;
   }
 }
@@ -81,11 +84,11 @@ std::string EntryValue(const std::string& text, const std::string& key) {
 
 TEST_F(InstalledTreeTest, DesktopEntryIsValidAndNamesTheInstalledCommandAndIcon) {
   const fs::path entry = Installed(QUORVANE_DATA "applications/org.example.quorvane.desktop");
-  const CommandResult check =
-      RunCommand(TheInstallation().root.Path(), "desktop-file-validate " + Quoted(entry.string()));
-  EXPECT_EQ(check.exitStatus, 0) << check.output;
-  EXPECT_EQ(check.output, "");
-  const std::string text = ReadText(entry);
+  const ProgramResult check =
+      RunJoined(TheInstallation().root.Path(), "desktop-file-validate", {entry.string()});
+  EXPECT_EQ(check.exitStatus, 0) << check.standardOutput << check.failure;
+  EXPECT_EQ(check.standardOutput, "");
+  const std::string text = ReadWholeFile(entry);
   EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_INSTALL_BINDIR) / EntryValue(text, "Exec")));
   EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_DATA "icons/hicolor/128x128/apps") /
                                   (EntryValue(text, "Icon") + ".png")));
@@ -93,42 +96,41 @@ TEST_F(InstalledTreeTest, DesktopEntryIsValidAndNamesTheInstalledCommandAndIcon)
 
 TEST_F(InstalledTreeTest, AppStreamMetadataIsValidAndLaunchesTheDesktopEntry) {
   const fs::path metadata = Installed(QUORVANE_DATA "metainfo/org.example.quorvane.metainfo.xml");
-  const CommandResult check =
-      RunCommand(TheInstallation().root.Path(),
-                 "appstreamcli validate --no-net --pedantic " + Quoted(metadata.string()));
-  EXPECT_EQ(check.exitStatus, 0) << check.output;
+  const ProgramResult check = RunJoined(TheInstallation().root.Path(), "appstreamcli",
+                                        {"validate", "--no-net", "--pedantic", metadata.string()});
+  EXPECT_EQ(check.exitStatus, 0) << check.standardOutput << check.failure;
   std::smatch match;
-  const std::string text = ReadText(metadata);
+  const std::string text = ReadWholeFile(metadata);
   ASSERT_TRUE(std::regex_search(text, match, std::regex("<launchable[^>]*>([^<]*)<")));
   EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_DATA "applications") / match[1].str()));
 }
 
 TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
   const fs::path page = Installed(QUORVANE_INSTALL_MANDIR "/man6/quorvane.6");
-  const CommandResult warnings =
-      RunCommand(TheInstallation().root.Path(), "groff -man -ww -z " + Quoted(page.string()));
-  EXPECT_EQ(warnings.exitStatus, 0);
-  EXPECT_EQ(warnings.output, "") << "groff warns";
-  const CommandResult shown = RunCommand(TheInstallation().root.Path(),
-                                         "groff -man -Tascii -P-cbou " + Quoted(page.string()));
-  ASSERT_EQ(shown.exitStatus, 0) << shown.output;
-  for (const char* option :
-       {"--headless", "--script", "--snap-dir", "--trace", "--record", "--replay", "--scale",
-        "--no-aspect", "--integer", "--fullscreen", "--fps", "--help", "--version"}) {
-    EXPECT_NE(shown.output.find(option), std::string::npos) << option;
+  const ProgramResult warnings =
+      RunJoined(TheInstallation().root.Path(), "groff", {"-man", "-ww", "-z", page.string()});
+  EXPECT_EQ(warnings.exitStatus, 0) << warnings.failure;
+  EXPECT_EQ(warnings.standardOutput, "") << "groff warns";
+  const ProgramResult shown = RunJoined(TheInstallation().root.Path(), "groff",
+                                        {"-man", "-Tascii", "-P-cbou", page.string()});
+  ASSERT_EQ(shown.exitStatus, 0) << shown.standardOutput << shown.failure;
+  const std::string& text = shown.standardOutput;
+  // Every option the program knows, from its own table.
+  for (const std::string_view option : OptionNames()) {
+    EXPECT_NE(text.find(option), std::string::npos) << option;
   }
   // Each key stands at the start of its own entry, as "a      Move the craft up."
   for (const char* key : {"a", "z", "x", "q", "r"}) {
-    EXPECT_TRUE(std::regex_search(shown.output, std::regex(std::string("\n +") + key + " {2,}\\S")))
+    EXPECT_TRUE(std::regex_search(text, std::regex(std::string("\n +") + key + " {2,}\\S")))
         << "key " << key;
   }
-  EXPECT_NE(shown.output.find("Enter (another) Cheat (y/n)"), std::string::npos);
+  EXPECT_NE(text.find("Enter (another) Cheat (y/n)"), std::string::npos);
 }
 
 // The page tells where the installed command finds the pictures: the folder
 // under the prefix that this installation used.
 TEST_F(InstalledTreeTest, ManualPageNamesThePicturesFolder) {
-  const std::string page = ReadText(Installed(QUORVANE_INSTALL_MANDIR "/man6/quorvane.6"));
+  const std::string page = ReadWholeFile(Installed(QUORVANE_INSTALL_MANDIR "/man6/quorvane.6"));
   const std::string folder = Installed(QUORVANE_INSTALL_PICTUREDIR).string();
   EXPECT_NE(page.find("\n.IR " + folder + " ,\n"), std::string::npos) << folder;
   EXPECT_EQ(page.find('@'), std::string::npos) << "a placeholder is left";

@@ -2,44 +2,27 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "tests/support/program_runner.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorvane::testing {
 
-// A fresh folder under the system's temporary folder, removed with its
-// contents when this goes away.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-struct CommandResult {
-  int exitStatus = -1;  // -1 when the command did not end normally
-  std::string output;   // standard output and standard error together
-};
-
-// Runs a command line with /bin/sh in the folder given.
-CommandResult RunCommand(const std::filesystem::path& folder, const std::string& commandLine);
-
-// The text in single quotes for /bin/sh.
-std::string Quoted(const std::string& text);
+// Runs the program (found through PATH when it has no '/') with the arguments
+// in the folder; its standard output and standard error both go to the
+// result's standardOutput, in the order written.
+ProgramResult RunJoined(const std::filesystem::path& folder, const std::filesystem::path& program,
+                        const std::vector<std::string>& arguments);
 
 // This build, installed once per test program with `cmake --install` into a
 // temporary prefix that goes away when the program ends.
 struct Installation {
   Installation();
-  TemporaryFolder root;
+  TempFolder root;
   std::filesystem::path prefix;
-  CommandResult install;
+  ProgramResult install;
 };
 const Installation& TheInstallation();
-
-std::string ReadText(const std::filesystem::path& path);
 
 }  // namespace quorvane::testing

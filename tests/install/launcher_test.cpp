@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "art/canvas.h"
 #include "art/colour_map.h"
@@ -16,6 +16,8 @@
 #include "art/sprites.h"
 #include "tests/install/installed_tree.h"
 #include "tests/support/png_picture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace quorvane::testing {
 namespace {
@@ -76,34 +78,40 @@ std::string FirstPaletteDifference(const PngPicture& shown) {
 
 struct LauncherCase {
   const char* name;
-  const char* arguments;  // after --headless, relative to the caller's folder
+  std::vector<std::string> arguments;  // after --headless, relative to the caller's folder
   const char* snapFolder;
   friend void PrintTo(const LauncherCase& run, std::ostream* out) { *out << run.name; }
 };
 
 const LauncherCase kRuns[] = {
-    {"separate_values", "--script play.txt --snap-dir snaps --trace trace.txt", "snaps"},
-    {"joined_values", "--script=play.txt --snap-dir=snaps --trace=trace.txt", "snaps"},
-    {"snapshots_to_the_caller", "--trace trace.txt --script play.txt", "."},
-    {"names_with_blanks", "--script play.txt --snap-dir 'my snaps' --trace trace.txt", "my snaps"},
+    {"separate_values",
+     {"--script", "play.txt", "--snap-dir", "snaps", "--trace", "trace.txt"},
+     "snaps"},
+    {"joined_values", {"--script=play.txt", "--snap-dir=snaps", "--trace=trace.txt"}, "snaps"},
+    {"snapshots_to_the_caller", {"--trace", "trace.txt", "--script", "play.txt"}, "."},
+    {"names_with_blanks",
+     {"--script", "play.txt", "--snap-dir", "my snaps", "--trace", "trace.txt"},
+     "my snaps"},
 };
 
 class LauncherTest : public ::testing::TestWithParam<LauncherCase> {
  protected:
   void SetUp() override {
-    ASSERT_EQ(TheInstallation().install.exitStatus, 0) << TheInstallation().install.output;
+    ASSERT_EQ(TheInstallation().install.exitStatus, 0)
+        << TheInstallation().install.standardOutput << TheInstallation().install.failure;
     fs::create_directories(caller.Path() / "snaps");
     fs::create_directories(caller.Path() / "my snaps");
-    std::ofstream(caller.Path() / "play.txt") << kScript;
+    ASSERT_TRUE(WriteWholeFile(caller.Path() / "play.txt", kScript));
   }
-  TemporaryFolder caller;
+  TempFolder caller;
 };
 
 TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
   const fs::path launcher = TheInstallation().prefix / QUORVANE_INSTALL_BINDIR / "quorvane";
-  const CommandResult run =
-      RunCommand(caller.Path(), Quoted(launcher.string()) + " --headless " + GetParam().arguments);
-  ASSERT_EQ(run.exitStatus, 0) << run.output;
+  std::vector<std::string> arguments{"--headless"};
+  arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  const ProgramResult run = RunJoined(caller.Path(), launcher, arguments);
+  ASSERT_EQ(run.exitStatus, 0) << run.standardOutput << run.failure;
 
   EXPECT_GT(fs::file_size(caller.Path() / "trace.txt"), 0u);
   const fs::path snaps = caller.Path() / GetParam().snapFolder;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console_fixture.h"
-#include "keys.h"
+#include "tests/support/keys.h"
 #include "machine/program_end.h"
 
 namespace quorvane {

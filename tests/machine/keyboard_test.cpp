@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console_fixture.h"
-#include "keys.h"
+#include "tests/support/keys.h"
 
 namespace quorvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console_fixture.h"
-#include "keys.h"
+#include "tests/support/keys.h"
 #include "machine/console.h"
 #include "machine/console_output.h"
 #include "machine/line_editor.h"

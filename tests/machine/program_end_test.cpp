@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console_fixture.h"
-#include "keys.h"
+#include "tests/support/keys.h"
 #include "machine/console.h"
 
 namespace quorvane {

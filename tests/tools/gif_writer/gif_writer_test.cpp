@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/image/giflib_picture.h"
+#include "tests/support/giflib_picture.h"
 #include "tools/gif_writer/code_stream.h"
 #include "tools/gif_writer/gif_encoder.h"
 #include "tools/gif_writer/sub_blocks.h"

@@ -11,6 +11,10 @@
 #   play_in_window.sh close QUORVANE PICTURES TOOLS
 #     closes the window at the splash as a window manager's close button does,
 #     and checks that the program ends at once with exit status 0.
+#   play_in_window.sh terminate QUORVANE PICTURES TOOLS
+#     sends SIGTERM at the splash, in the dialogue and in play, and checks each
+#     time that the program ends within a second with exit status 0 and that
+#     its window is gone.
 set -euo pipefail
 mode=$1 quorvane=$2 pictures=$3 tools=$4 script=${5:-}
 
@@ -62,6 +66,39 @@ if [ "$mode" = close ]; then
   await_end 50
   check_title_and_status
   echo "closed at the splash: exit status 0"
+  exit 0
+fi
+
+# Sends SIGTERM; the program must end within a second and take its window along.
+terminate_and_check() {
+  local stage=$1 shown=$window
+  kill -TERM "$pid"
+  await_end 10
+  check_title_and_status
+  xdotool search --name '^Quorvane$' 2>/dev/null | grep -qx "$shown" &&
+    fail "the window stays after SIGTERM $stage"
+  echo "SIGTERM $stage: ended with exit status 0, window gone"
+}
+
+if [ "$mode" = terminate ]; then
+  start_in_window
+  terminate_and_check "at the splash"
+  start_in_window
+  xdotool key --delay 80 space
+  xdotool type --delay 80 y
+  sleep 0.3
+  terminate_and_check "in the dialogue"
+  start_in_window --trace trace.txt
+  xdotool key --delay 80 space
+  xdotool type --delay 80 n
+  xdotool key --delay 80 Return space space
+  for _ in $(seq 50); do
+    [ -s trace.txt ] && break
+    sleep 0.1
+  done
+  [ -s trace.txt ] || fail "no frame of play within 5 s"
+  terminate_and_check "in play"
+  [ -z "$(tail -c 1 trace.txt)" ] || fail "the trace ends in the middle of a line"
   exit 0
 fi
 
