@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The lists every step below needs; .ci/run installs the same.
-tools/install-deps.sh game test bench fuzz window-test web browser-test
+tools/install-deps.sh game test bench fuzz window-test web browser-test debian-package
 jobs=$(nproc)
 
 tools/check_layers.py

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a copy of this tree as a user would
-# (`dpkg-buildpackage -us -uc -b`, after `apt-get build-dep ./`), checks them
-# with lintian, installs them with apt-get, plays the installed game headless
-# from another folder and the installed page in Chromium, validates the
-# installed desktop entry and AppStream metadata, then purges both packages
-# and checks that nothing of theirs is left. Work and logs go to build-debian/.
-# Installs and removes packages as root or through sudo; refuses to run while
+# (`dpkg-buildpackage -us -uc -b`), checks them with lintian, installs them
+# with apt-get, plays the installed game headless from another folder and the
+# installed page in Chromium, validates the installed desktop entry and
+# AppStream metadata, then purges both packages and checks that nothing of
+# theirs is left. Work and logs go to build-debian/.
+# Installs and removes only the two packages, as root or through sudo (the
+# build dependencies must be there: tools/packages/); refuses to run while
 # quorvane or quorvane-web is installed, so that it never removes a copy it
 # did not install itself.
 set -euo pipefail
@@ -54,10 +55,12 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
 # apt reads the packages as its own unprivileged user.
 chmod 755 "$work"
 
-step "installing the build dependencies (apt-get build-dep ./)"
-(cd "$source_dir" && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-  apt-get build-dep -y --no-install-recommends ./) >"$work/build-dep.log" 2>&1 ||
-  { tail -n 30 "$work/build-dep.log"; fail "apt-get build-dep failed"; }
+step "the build dependencies (apt-get build-dep ./, simulated)"
+# The package lists that test.sh installs must hold debian/control's
+# Build-Depends, so that the build starts at once; a user installs them with
+# `apt-get build-dep ./`.
+missing=$(cd "$source_dir" && apt-get -s build-dep ./ 2>/dev/null | sed -n 's/^Inst \([^ ]*\) .*/\1/p')
+[ -z "$missing" ] || fail "build dependencies missing here (add them to tools/packages/): $missing"
 
 step "building the source package"
 (cd "$work" && dpkg-source -b "quorvane-$version") >"$work/source.log" 2>&1 ||
