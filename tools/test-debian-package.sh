@@ -59,7 +59,9 @@ step "the build dependencies (apt-get build-dep ./, simulated)"
 # The package lists that test.sh installs must hold debian/control's
 # Build-Depends, so that the build starts at once; a user installs them with
 # `apt-get build-dep ./`.
-missing=$(cd "$source_dir" && apt-get -s build-dep ./ 2>/dev/null | sed -n 's/^Inst \([^ ]*\) .*/\1/p')
+simulated=$(cd "$source_dir" && apt-get -s build-dep ./ 2>&1) ||
+  { echo "$simulated" | tail -n 20; fail "apt-get cannot resolve the build dependencies"; }
+missing=$(echo "$simulated" | sed -n 's/^Inst \([^ ]*\) .*/\1/p')
 [ -z "$missing" ] || fail "build dependencies missing here (add them to tools/packages/): $missing"
 
 step "building the source package"
