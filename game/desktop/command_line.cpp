@@ -61,6 +61,7 @@ constexpr Option kOptions[] = {
     {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
     {"--fps", Takes::kValue, "N",
      "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
+    {"--no-gamepad", Takes::kNothing, "", "take no keys from gamepads"},
     {"--help", Takes::kNothing, "", "show this list and end"},
     {"--version", Takes::kNothing, "", "show the version and end"},
 };
@@ -110,6 +111,8 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
       return std::string("--fps needs 0 (unpaced) or a number from 1 to 1000");
     }
     options.window.framesPerSecond = *rate;
+  } else if (name == "--no-gamepad") {
+    options.window.gamepads = false;
   } else if (name == "--help") {
     options.showHelp = true;
   } else if (name == "--version") {
@@ -175,6 +178,13 @@ std::string HelpText() {
     left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
     text += left + std::string(option.help) + "\n";
   }
+  text +=
+      "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit. Alt+Enter\n"
+      "switches to the whole screen and back; PrintScreen saves the screen.\n"
+      "A gamepad types the same keys: up and down on the d-pad or the left stick give\n"
+      "a and z (held, they repeat), South (A, Cross) x, North (Y, Triangle) r, East\n"
+      "(B, Circle) n, West (X, Square) y, Start Enter, Back (Select) q, the d-pad's\n"
+      "left and right the arrows and every other button a space.\n";
   text +=
       "\nExit status: 0 when the program ends (also when the window is closed or the\n"
       "program is asked to end by a signal); 1 when there is no display or the window\n"

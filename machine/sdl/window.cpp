@@ -19,6 +19,7 @@
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
+#include "machine/sdl/window_gamepads.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
@@ -102,6 +103,8 @@ class Window::Thread final : public KeySink {
   std::unique_ptr<SDL_Texture, DestroyTexture> texture_;
   Beeper beeper_;
   WindowKeyboard keyboard_{*this};
+  // Closed before the session ends SDL.
+  WindowGamepads gamepads_{[this](KeyStroke stroke) { Stroke(stroke); }};
   Picture shown_;
   bool redraw_ = true;
   // Drawing into the window: at most one picture a refresh of the display.
@@ -136,6 +139,7 @@ std::string Window::Thread::Open() {
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     return kNoDisplay;
   }
+  if (options_.gamepads) gamepads_.Start();
 
   const int scale = std::max(1, options_.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -196,6 +200,7 @@ void Window::Thread::Run() {
     }
     const Clock::time_point now = Clock::now();
     keyboard_.Tick(now);
+    gamepads_.Tick(now);
     if (owner_.beepRequested_.exchange(false)) beeper_.Beep();
     // A renderer keeps step with the refresh by itself. Drawing into the
     // window keeps to about one picture a refresh here: pictures that come
@@ -212,6 +217,7 @@ void Window::Thread::Run() {
 
 int Window::Thread::WaitMilliseconds() const {
   std::optional<Clock::time_point> wake = keyboard_.NextRepeat();
+  if (const auto repeat = gamepads_.NextRepeat()) wake = wake ? std::min(*wake, *repeat) : *repeat;
   if (!renderer_ && (redraw_ || PictureWaiting())) {
     wake = wake ? std::min(*wake, nextDraw_) : nextDraw_;
   }
@@ -222,6 +228,7 @@ int Window::Thread::WaitMilliseconds() const {
 }
 
 void Window::Thread::Handle(const SDL_Event& event) {
+  if (gamepads_.Handle(event, Clock::now())) return;
   switch (event.type) {
     case SDL_QUIT:
       owner_.keys_.RequestClose();
@@ -233,6 +240,7 @@ void Window::Thread::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keyboard_.FocusLost();
+          gamepads_.FocusLost();
           break;
         default:
           redraw_ = true;

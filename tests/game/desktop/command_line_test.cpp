@@ -18,12 +18,14 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
   EXPECT_TRUE(parsed.options.window.keepAspect);
   EXPECT_FALSE(parsed.options.window.integerScale);
   EXPECT_FALSE(parsed.options.window.fullscreen);
+  EXPECT_TRUE(parsed.options.window.gamepads);
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
-  const ParsedCommandLine parsed = ParseCommandLine(
-      {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
-       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5"});
+  const ParsedCommandLine parsed =
+      ParseCommandLine({"--headless", "--replay=run.script", "--snap-dir", "shots",
+                        "--trace=t.jsonl", "--record", "r.script", "--scale", "5", "--no-aspect",
+                        "--integer", "--fullscreen", "--fps", "35.5", "--no-gamepad"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -36,6 +38,7 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_TRUE(options.window.integerScale);
   EXPECT_TRUE(options.window.fullscreen);
   EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
+  EXPECT_FALSE(options.window.gamepads);
   EXPECT_FALSE(options.showHelp);
 }
 
