@@ -456,6 +456,8 @@ Window::Window(const WindowOptions& options) {
     const bool ok = failure.empty();
     opened.set_value(std::move(failure));
     if (ok) window.Run();
+    const std::lock_guard lock(wakeMutex_);
+    windowGoing_ = true;
   });
   const std::string failure = outcome.get();
   if (!failure.empty()) {
@@ -471,6 +473,8 @@ Window::~Window() {
 }
 
 void Window::Wake() {
+  const std::lock_guard lock(wakeMutex_);
+  if (windowGoing_) return;
   SDL_Event event{};
   event.type = wakeEvent_;
   SDL_PushEvent(&event);
