@@ -23,11 +23,10 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
-  const ParsedCommandLine parsed =
-      ParseCommandLine({"--headless", "--replay=run.script", "--snap-dir", "shots",
-                        "--trace=t.jsonl", "--record", "r.script", "--scale", "5", "--no-aspect",
-                        "--integer", "--fullscreen", "--fps", "35.5", "--filter", "nearest",
-                        "--no-gamepad"});
+  const ParsedCommandLine parsed = ParseCommandLine(
+      {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
+       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5",
+       "--filter", "nearest", "--no-gamepad"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
