@@ -37,9 +37,11 @@ bool InRange(std::uint8_t value, std::uint8_t first, std::uint8_t last) {
 // The scan codes that come with code 0 when Alt is held: letters, the digit
 // row and the function keys.
 bool IsAltKey(std::uint8_t scanCode) {
-  return InRange(scanCode, 0x10, 0x19) || InRange(scanCode, 0x1E, 0x26) ||
-         InRange(scanCode, 0x2C, 0x32) || InRange(scanCode, 0x78, 0x83) ||
-         InRange(scanCode, 0x68, 0x71) || InRange(scanCode, 0x8B, 0x8C);
+  return InRange(scanCode, scan::kQ, scan::kP) || InRange(scanCode, scan::kA, scan::kL) ||
+         InRange(scanCode, scan::kZ, scan::kM) ||
+         InRange(scanCode, scan::kAlt1, scan::kAltEquals) ||
+         InRange(scanCode, scan::kAltF1, scan::kAltF10) ||
+         InRange(scanCode, scan::kAltF11, scan::kAltF12);
 }
 
 EditAction ActionOfCharacter(std::uint8_t code) {

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Builds the game as a web page: index.html, its style and script, quorvane.js,
 # quorvane.wasm and quorvane.data (the five pictures, in the program's current
-# folder). Needs Debian's emscripten (tools/packages/web.txt) and, to draw the
-# pictures, the game's native build (tools/packages/game.txt); installs them
-# when they are missing.
-# Usage: tools/build-web.sh [--pictures DIR] [--build-dir DIR] [--no-install] [OUTPUT_DIR]
+# folder), the icons, the web app manifest and the service worker that keeps
+# the page for offline play, named after this build's files. Needs Debian's
+# emscripten (tools/packages/web.txt) and, to draw the pictures and icons, the
+# game's native build (tools/packages/game.txt); installs them when they are
+# missing.
+# Usage: tools/build-web.sh [--pictures DIR] [--icons DIR] [--build-dir DIR] [--no-install]
+#                           [OUTPUT_DIR]
 #   OUTPUT_DIR   where the page goes (default: web/ in the project)
 #   --pictures   take the five pictures from DIR instead of drawing them here
+#   --icons      take the icons (quorvane-32.png, -192.png, -512.png) from DIR
+#                instead of drawing them here
 #   --build-dir  the emscripten build folder (default: build-web/ in the project)
 #   --no-install install nothing: the packages are there already
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/web
 pictures=
+icons=
 build=$root/build-web
 install=yes
 while [ $# -gt 0 ]; do
   case "$1" in
     --pictures) pictures=$(realpath "$2"); shift 2 ;;
+    --icons) icons=$(realpath "$2"); shift 2 ;;
     --build-dir) build=$(realpath -m "$2"); shift 2 ;;
     --no-install) install=no; shift ;;
     -*) echo "build-web.sh: unknown option $1" >&2; exit 2 ;;
@@ -33,12 +40,13 @@ fi
 # Debian's folder of Node.js modules.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-if [ -z "$pictures" ]; then
-  # The pictures are drawn by a native tool of the project.
+if [ -z "$pictures" ] || [ -z "$icons" ]; then
+  # The pictures and icons are drawn by native tools of the project.
   cmake -S "$root" -B "$root/build-art" -DCMAKE_BUILD_TYPE=Release \
     -DQUORVANE_TESTS=OFF -DQUORVANE_BENCH=OFF
-  cmake --build "$root/build-art" --target pictures -j"$jobs"
-  pictures=$root/build-art/game
+  cmake --build "$root/build-art" --target pictures web_icons -j"$jobs"
+  pictures=${pictures:-$root/build-art/game}
+  icons=${icons:-$root/build-art/icon}
 fi
 
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
@@ -46,8 +54,16 @@ emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --target quorvane_web -j"$jobs"
 
 mkdir -p "$out"
-cp "$root"/machine/web/page/index.html "$root"/machine/web/page/page.js \
-  "$root"/machine/web/page/quorvane.css "$out"/
+page=$root/machine/web/page
+cp "$page"/index.html "$page"/page.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
 cp "$build"/game/web/quorvane.js "$build"/game/web/quorvane.wasm \
   "$build"/game/web/quorvane.data "$out"/
-echo "The page is in $out"
+for size in 32 192 512; do
+  cp "$icons/quorvane-$size.png" "$out/icon-$size.png"
+done
+# The build's name: a digest of every file that the service worker keeps.
+files=(index.html page.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
+  quorvane.data icon-32.png icon-192.png icon-512.png)
+name=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+sed "s/@BUILD@/$name/" "$page"/sw.js >"$out"/sw.js
+echo "The page is in $out (build $name)"

@@ -46,6 +46,11 @@ bench           bench/*/**             PRODUCT TOOLS test_support
 fuzz            fuzz                   PRODUCT TOOLS test_support
 """
 
+# Layers whose code reaches the platform only through the machine's operations:
+# a call on the machine's host there goes around them.
+NO_HOST_CALLS = {"game"}
+HOST_CALL = re.compile(r"\.host\s*\.")
+
 CPP_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -121,6 +126,9 @@ def check(root):
             continue
         with open(os.path.join(root, path), encoding="utf-8") as text:
             for number, line in enumerate(text, 1):
+                if layer.name in NO_HOST_CALLS and HOST_CALL.search(line.split("//")[0]):
+                    faults.append(f"{path}:{number}: {layer.name} code calls the host; "
+                                  "use the machine's operation instead")
                 match = INCLUDE.match(line)
                 if not match:
                     continue

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Serves the built page (tools/build-web.sh) on this machine only, for a try in
 # a browser. Usage: tools/serve-web.sh [PORT] [FOLDER]   (default 8000, web/)
+# The page keeps a copy of itself for offline play: after a new build, the
+# next visit stores it and the one after plays it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 port=${1:-8000}

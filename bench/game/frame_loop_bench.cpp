@@ -79,7 +79,7 @@ void XorFloorOfAFrame(benchmark::State& run) {
 BENCHMARK(XorFloorOfAFrame);
 
 // Prints as usual and keeps each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
+class FrameTimeReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -96,7 +96,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  quorvane::bench::RatioReporter reporter;
+  quorvane::bench::FrameTimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& times = reporter.seconds;
   const auto frame = times.find("FrameLoopWithTenBombs");

@@ -101,13 +101,13 @@ void DecodeWithLoader(benchmark::State& state, const Bytes& file) {
   }
 }
 
-struct MemoryInput {
+struct BenchInput {
   const Bytes* file;
   std::size_t position;
 };
 
 int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
-  auto* input = static_cast<MemoryInput*>(gif->UserData);
+  auto* input = static_cast<BenchInput*>(gif->UserData);
   const std::size_t taken =
       std::min(static_cast<std::size_t>(count), input->file->size() - input->position);
   std::memcpy(out, input->file->data() + input->position, taken);
@@ -133,7 +133,7 @@ int RowsShown(const GifImageDesc& image) {
 void DecodeWithGiflib(benchmark::State& state, const Bytes& file) {
   std::vector<GifPixelType> line(65536);
   for (auto _ : state) {
-    MemoryInput input{&file, 0};
+    BenchInput input{&file, 0};
     int error = 0;
     GifFileType* gif = DGifOpen(&input, ReadFromMemory, &error);
     GifRecordType type = UNDEFINED_RECORD_TYPE;
@@ -153,7 +153,7 @@ void DecodeWithGiflib(benchmark::State& state, const Bytes& file) {
 
 // Prints the table as usual, then each picture's time with the loader over
 // its time with giflib, and the same for the whole set.
-class RatioReporter : public benchmark::ConsoleReporter {
+class LoaderToGiflibReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
                                  picture.file);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  LoaderToGiflibReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "machine/host_kit/picture_filter.h"
+
 namespace quorvane {
 namespace {
 
@@ -62,9 +64,12 @@ constexpr Option kOptions[] = {
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
+    {"--filter", Takes::kValue, "NAME",
+     "sharp (default): blend where a pixel edge falls; nearest: never blend"},
     {"--fullscreen", Takes::kNothing, "", "start on the whole screen"},
     {"--fps", Takes::kValue, "N",
      "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
+    {"--no-gamepad", Takes::kNothing, "", "take no keys from gamepads"},
     {"--help", Takes::kNothing, "", "show this list and end"},
     {"--version", Takes::kNothing, "", "show the version and end"},
 };
@@ -109,6 +114,10 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     options.window.keepAspect = false;
   } else if (name == "--integer") {
     options.window.integerScale = true;
+  } else if (name == "--filter") {
+    const auto filter = PictureFilterNamed(value);
+    if (!filter) return std::string("--filter needs sharp or nearest");
+    options.window.filter = *filter;
   } else if (name == "--fullscreen") {
     options.window.fullscreen = true;
   } else if (name == "--fps") {
@@ -118,6 +127,8 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
       return std::string("--fps needs 0 (unpaced) or a number from 1 to 1000");
     }
     options.window.framesPerSecond = *rate;
+  } else if (name == "--no-gamepad") {
+    options.window.gamepads = false;
   } else if (name == "--help") {
     options.showHelp = true;
   } else if (name == "--version") {
@@ -192,6 +203,13 @@ std::string HelpText() {
     left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
     text += left + std::string(option.help) + "\n";
   }
+  text +=
+      "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit. Alt+Enter\n"
+      "switches to the whole screen and back; PrintScreen saves the screen.\n"
+      "A gamepad types the same keys: up and down on the d-pad or the left stick give\n"
+      "a and z (held, they repeat), South (A, Cross) x, North (Y, Triangle) r, East\n"
+      "(B, Circle) n, West (X, Square) y, Start Enter, Back (Select) q, the d-pad's\n"
+      "left and right the arrows and every other button a space.\n";
   text +=
       "\nExit status: 0 when the program ends (also when the window is closed or the\n"
       "program is asked to end by a signal); 1 when there is no display or the window\n"

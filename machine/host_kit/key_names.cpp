@@ -1,72 +1,60 @@
 #include "machine/host_kit/key_names.h"
 
-#include <array>
 #include <cstdio>
+
+#include "machine/pc_keyboard.h"
 
 namespace quorvane {
 namespace {
 
 struct NamedKey {
   std::string_view name;
-  KeyStroke key;
+  PcKeyPress press;
 };
 
-constexpr std::array<NamedKey, 33> kNamedKeys = {{
-    {"space", {' ', scan::kSpace}},
-    {"enter", {13, scan::kEnter}},
-    {"esc", {27, scan::kEsc}},
-    {"backspace", {8, scan::kBackspace}},
-    {"tab", {9, scan::kTab}},
-    {"up", {0, scan::kUp}},
-    {"down", {0, scan::kDown}},
-    {"left", {0, scan::kLeft}},
-    {"right", {0, scan::kRight}},
-    {"home", {0, scan::kHome}},
-    {"end", {0, scan::kEnd}},
-    {"pgup", {0, scan::kPageUp}},
-    {"pgdn", {0, scan::kPageDown}},
-    {"ins", {0, scan::kIns}},
-    {"del", {0, scan::kDel}},
-    {"f1", {0, scan::kF1}},
-    {"f2", {0, scan::kF1 + 1}},
-    {"f3", {0, scan::kF1 + 2}},
-    {"f4", {0, scan::kF1 + 3}},
-    {"f5", {0, scan::kF1 + 4}},
-    {"f6", {0, scan::kF1 + 5}},
-    {"f7", {0, scan::kF1 + 6}},
-    {"f8", {0, scan::kF1 + 7}},
-    {"f9", {0, scan::kF1 + 8}},
-    {"f10", {0, scan::kF10}},
-    {"f11", {0, scan::kF11}},
-    {"f12", {0, scan::kF12}},
-    {"ctrl+left", {0, scan::kCtrlLeft}},
-    {"ctrl+right", {0, scan::kCtrlRight}},
-    {"ctrl+end", {0, scan::kCtrlEnd}},
-    {"ctrl+break", kCtrlBreak},
-    {"ctrl+]", {29, scan::kRightBracket}},
-    {"ctrl+\\", {28, scan::kBackslash}},
-}};
-
-// Scan codes of the printable characters that are not letters, from blank
-// (0x20) to tilde (0x7E); a shifted character shares its key's code.
-constexpr std::array<std::uint8_t, 95> kCharacterScanCodes = {
-    0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28,  //   ! " # $ % & '
-    0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,  // ( ) * + , - . /
-    0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // 0 1 2 3 4 5 6 7
-    0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,  // 8 9 : ; < = > ?
-    0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // @ and the capitals (scan::OfLetter)
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
-    0x00, 0x00, 0x00, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,  // [ \ ] ^ _
-    0x29, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // ` and the small letters
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
-    0x00, 0x00, 0x00, 0x1A, 0x2B, 0x1B, 0x29,        // { | } ~
-};
-
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+constexpr PcKeyPress Plain(PcKey key) {
+  return {.key = key};
 }
+constexpr PcKeyPress Ctrl(PcKey key) {
+  return {.key = key, .ctrl = true};
+}
+
+// In the order in which NameOfKey looks for a key's name.
+constexpr NamedKey kNamedKeys[] = {
+    {"space", Plain(PcKey::kSpace)},
+    {"enter", Plain(PcKey::kEnter)},
+    {"esc", Plain(PcKey::kEsc)},
+    {"backspace", Plain(PcKey::kBackspace)},
+    {"tab", Plain(PcKey::kTab)},
+    {"up", Plain(PcKey::kUp)},
+    {"down", Plain(PcKey::kDown)},
+    {"left", Plain(PcKey::kLeft)},
+    {"right", Plain(PcKey::kRight)},
+    {"home", Plain(PcKey::kHome)},
+    {"end", Plain(PcKey::kEnd)},
+    {"pgup", Plain(PcKey::kPageUp)},
+    {"pgdn", Plain(PcKey::kPageDown)},
+    {"ins", Plain(PcKey::kIns)},
+    {"del", Plain(PcKey::kDel)},
+    {"f1", Plain(PcKey::kF1)},
+    {"f2", Plain(PcKey::kF2)},
+    {"f3", Plain(PcKey::kF3)},
+    {"f4", Plain(PcKey::kF4)},
+    {"f5", Plain(PcKey::kF5)},
+    {"f6", Plain(PcKey::kF6)},
+    {"f7", Plain(PcKey::kF7)},
+    {"f8", Plain(PcKey::kF8)},
+    {"f9", Plain(PcKey::kF9)},
+    {"f10", Plain(PcKey::kF10)},
+    {"f11", Plain(PcKey::kF11)},
+    {"f12", Plain(PcKey::kF12)},
+    {"ctrl+left", Ctrl(PcKey::kLeft)},
+    {"ctrl+right", Ctrl(PcKey::kRight)},
+    {"ctrl+end", Ctrl(PcKey::kEnd)},
+    {"ctrl+break", Ctrl(PcKey::kPause)},
+    {"ctrl+]", Ctrl(PcKey::kRightBracket)},
+    {"ctrl+\\", Ctrl(PcKey::kBackslash)},
+};
 
 std::optional<std::uint8_t> HexByte(std::string_view digits) {
   if (digits.size() != 2) return std::nullopt;
@@ -104,12 +92,9 @@ std::optional<KeyStroke> RawKey(std::string_view name) {
 std::optional<KeyStroke> ModifiedLetter(std::string_view name) {
   for (std::string_view prefix : {std::string_view("ctrl+"), std::string_view("alt+")}) {
     if (name.size() != prefix.size() + 1 || name.substr(0, prefix.size()) != prefix) continue;
-    const char letter = name.back();
-    if (!IsLetter(letter)) return std::nullopt;
-    const std::uint8_t scanCode = scan::OfLetter(letter);
-    if (prefix == "alt+") return KeyStroke{0, scanCode};
-    const int control = (letter | 0x20) - 'a' + 1;  // Ctrl+A gives 1, Ctrl+Z 26
-    return KeyStroke{static_cast<std::uint8_t>(control), scanCode};
+    const std::optional<PcKey> key = KeyOfLetter(name.back());
+    if (!key) return std::nullopt;
+    return StrokeOf({.key = *key, .ctrl = prefix == "ctrl+", .alt = prefix == "alt+"});
   }
   return std::nullopt;
 }
@@ -117,15 +102,14 @@ std::optional<KeyStroke> ModifiedLetter(std::string_view name) {
 }  // namespace
 
 std::optional<KeyStroke> KeyOfCharacter(char character) {
-  if (character < ' ' || character > '~') return std::nullopt;
-  const std::uint8_t code = static_cast<std::uint8_t>(character);
-  if (IsLetter(character)) return KeyStroke{code, scan::OfLetter(character)};
-  return KeyStroke{code, kCharacterScanCodes[code - ' ']};
+  const std::optional<PcKeyPress> press = PressOfCharacter(character);
+  if (!press) return std::nullopt;
+  return StrokeOf(*press);
 }
 
 std::optional<KeyStroke> KeyFromName(std::string_view name) {
   for (const NamedKey& named : kNamedKeys) {
-    if (named.name == name) return named.key;
+    if (named.name == name) return StrokeOf(named.press);
   }
   if (name.size() == 1 && name[0] != ' ') return KeyOfCharacter(name[0]);
   if (auto key = ModifiedLetter(name)) return key;
@@ -134,7 +118,7 @@ std::optional<KeyStroke> KeyFromName(std::string_view name) {
 
 std::string NameOfKey(KeyStroke key) {
   for (const NamedKey& named : kNamedKeys) {
-    if (named.key == key) return std::string(named.name);
+    if (StrokeOf(named.press) == key) return std::string(named.name);
   }
   const char character = static_cast<char>(key.character);
   if (character != ' ' && KeyOfCharacter(character) == key) return std::string(1, character);

@@ -2,131 +2,87 @@
 
 #include <optional>
 
-#include "machine/sdl/pc_keyboard.h"
+#include "machine/pc_keyboard.h"
 
 namespace quorvane {
 namespace {
 
 using Kind = KeyMeaning::Kind;
 
-// The PC scan code of a key whose plain and shifted characters come from the
-// layout: the main block and the space bar.
-std::uint8_t CharacterKeyScanCode(SDL_Scancode key) {
-  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) {
-    return scan::OfLetter(static_cast<char>('a' + (key - SDL_SCANCODE_A)));
-  }
-  if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_0) {
-    return static_cast<std::uint8_t>(0x02 + (key - SDL_SCANCODE_1));
-  }
-  switch (key) {
-    case SDL_SCANCODE_MINUS:
-      return 0x0C;
-    case SDL_SCANCODE_EQUALS:
-      return 0x0D;
-    case SDL_SCANCODE_LEFTBRACKET:
-      return 0x1A;
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return scan::kRightBracket;
-    case SDL_SCANCODE_SEMICOLON:
-      return 0x27;
-    case SDL_SCANCODE_APOSTROPHE:
-      return 0x28;
-    case SDL_SCANCODE_GRAVE:
-      return 0x29;
-    case SDL_SCANCODE_BACKSLASH:
-    case SDL_SCANCODE_NONUSHASH:
-      return scan::kBackslash;
-    case SDL_SCANCODE_COMMA:
-      return 0x33;
-    case SDL_SCANCODE_PERIOD:
-      return 0x34;
-    case SDL_SCANCODE_SLASH:
-      return 0x35;
-    case SDL_SCANCODE_NONUSBACKSLASH:
-      return 0x56;
-    case SDL_SCANCODE_SPACE:
-      return scan::kSpace;
-    default:
-      return 0;
-  }
-}
-
-std::optional<PcKey> FixedKeyOf(SDL_Scancode key) {
-  if (key >= SDL_SCANCODE_F1 && key <= SDL_SCANCODE_F12) {
-    return static_cast<PcKey>(static_cast<int>(PcKey::kF1) + (key - SDL_SCANCODE_F1));
-  }
-  switch (key) {
-    case SDL_SCANCODE_ESCAPE:
-      return PcKey::kEsc;
-    case SDL_SCANCODE_BACKSPACE:
-      return PcKey::kBackspace;
-    case SDL_SCANCODE_TAB:
-      return PcKey::kTab;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return PcKey::kEnter;
-    case SDL_SCANCODE_HOME:
-      return PcKey::kHome;
-    case SDL_SCANCODE_UP:
-      return PcKey::kUp;
-    case SDL_SCANCODE_PAGEUP:
-      return PcKey::kPageUp;
-    case SDL_SCANCODE_LEFT:
-      return PcKey::kLeft;
-    case SDL_SCANCODE_RIGHT:
-      return PcKey::kRight;
-    case SDL_SCANCODE_END:
-      return PcKey::kEnd;
-    case SDL_SCANCODE_DOWN:
-      return PcKey::kDown;
-    case SDL_SCANCODE_PAGEDOWN:
-      return PcKey::kPageDown;
-    case SDL_SCANCODE_INSERT:
-      return PcKey::kIns;
-    case SDL_SCANCODE_DELETE:
-      return PcKey::kDel;
-    case SDL_SCANCODE_KP_DIVIDE:
-      return PcKey::kKeypadSlash;
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return PcKey::kKeypadStar;
-    case SDL_SCANCODE_KP_MINUS:
-      return PcKey::kKeypadMinus;
-    case SDL_SCANCODE_KP_PLUS:
-      return PcKey::kKeypadPlus;
-    default:
-      return std::nullopt;
-  }
-}
-
-// A keypad key that types a digit or the decimal point under Num Lock, and
-// otherwise moves like the grey key of the same place.
-struct KeypadKey {
-  SDL_Scancode key;
-  std::uint8_t scanCode;
-  PcKey movement;
+struct PlacedKey {
+  SDL_Scancode place;
+  PcKey key;
 };
 
-constexpr KeypadKey kKeypad[] = {
-    {SDL_SCANCODE_KP_7, 0x47, PcKey::kHome},         {SDL_SCANCODE_KP_8, 0x48, PcKey::kUp},
-    {SDL_SCANCODE_KP_9, 0x49, PcKey::kPageUp},       {SDL_SCANCODE_KP_4, 0x4B, PcKey::kLeft},
-    {SDL_SCANCODE_KP_5, 0x4C, PcKey::kKeypadCentre}, {SDL_SCANCODE_KP_6, 0x4D, PcKey::kRight},
-    {SDL_SCANCODE_KP_1, 0x4F, PcKey::kEnd},          {SDL_SCANCODE_KP_2, 0x50, PcKey::kDown},
-    {SDL_SCANCODE_KP_3, 0x51, PcKey::kPageDown},     {SDL_SCANCODE_KP_0, 0x52, PcKey::kIns},
-    {SDL_SCANCODE_KP_PERIOD, 0x53, PcKey::kDel},
+// The PC keys of the physical keys, but for the letters, the digit row's
+// digits and the function keys, which run in order.
+constexpr PlacedKey kPlacedKeys[] = {
+    {SDL_SCANCODE_ESCAPE, PcKey::kEsc},
+    {SDL_SCANCODE_MINUS, PcKey::kMinus},
+    {SDL_SCANCODE_EQUALS, PcKey::kEquals},
+    {SDL_SCANCODE_BACKSPACE, PcKey::kBackspace},
+    {SDL_SCANCODE_TAB, PcKey::kTab},
+    {SDL_SCANCODE_LEFTBRACKET, PcKey::kLeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, PcKey::kRightBracket},
+    {SDL_SCANCODE_RETURN, PcKey::kEnter},
+    {SDL_SCANCODE_SEMICOLON, PcKey::kSemicolon},
+    {SDL_SCANCODE_APOSTROPHE, PcKey::kQuote},
+    {SDL_SCANCODE_GRAVE, PcKey::kBackquote},
+    {SDL_SCANCODE_BACKSLASH, PcKey::kBackslash},
+    {SDL_SCANCODE_NONUSHASH, PcKey::kBackslash},  // the same place on ISO keyboards
+    {SDL_SCANCODE_COMMA, PcKey::kComma},
+    {SDL_SCANCODE_PERIOD, PcKey::kPeriod},
+    {SDL_SCANCODE_SLASH, PcKey::kSlash},
+    {SDL_SCANCODE_SPACE, PcKey::kSpace},
+    {SDL_SCANCODE_NONUSBACKSLASH, PcKey::kExtraBackslash},
+    {SDL_SCANCODE_INSERT, PcKey::kIns},
+    {SDL_SCANCODE_HOME, PcKey::kHome},
+    {SDL_SCANCODE_PAGEUP, PcKey::kPageUp},
+    {SDL_SCANCODE_DELETE, PcKey::kDel},
+    {SDL_SCANCODE_END, PcKey::kEnd},
+    {SDL_SCANCODE_PAGEDOWN, PcKey::kPageDown},
+    {SDL_SCANCODE_UP, PcKey::kUp},
+    {SDL_SCANCODE_LEFT, PcKey::kLeft},
+    {SDL_SCANCODE_DOWN, PcKey::kDown},
+    {SDL_SCANCODE_RIGHT, PcKey::kRight},
+    {SDL_SCANCODE_KP_7, PcKey::kKeypad7},
+    {SDL_SCANCODE_KP_8, PcKey::kKeypad8},
+    {SDL_SCANCODE_KP_9, PcKey::kKeypad9},
+    {SDL_SCANCODE_KP_4, PcKey::kKeypad4},
+    {SDL_SCANCODE_KP_5, PcKey::kKeypad5},
+    {SDL_SCANCODE_KP_6, PcKey::kKeypad6},
+    {SDL_SCANCODE_KP_1, PcKey::kKeypad1},
+    {SDL_SCANCODE_KP_2, PcKey::kKeypad2},
+    {SDL_SCANCODE_KP_3, PcKey::kKeypad3},
+    {SDL_SCANCODE_KP_0, PcKey::kKeypad0},
+    {SDL_SCANCODE_KP_PERIOD, PcKey::kKeypadPeriod},
+    {SDL_SCANCODE_KP_DIVIDE, PcKey::kKeypadSlash},
+    {SDL_SCANCODE_KP_MULTIPLY, PcKey::kKeypadStar},
+    {SDL_SCANCODE_KP_MINUS, PcKey::kKeypadMinus},
+    {SDL_SCANCODE_KP_PLUS, PcKey::kKeypadPlus},
+    {SDL_SCANCODE_KP_ENTER, PcKey::kKeypadEnter},
+    {SDL_SCANCODE_PAUSE, PcKey::kPause},
 };
 
-const KeypadKey* KeypadKeyOf(SDL_Scancode key) {
-  for (const KeypadKey& row : kKeypad) {
-    if (row.key == key) return &row;
+// The PC key in the place of a physical key; nothing for a shift or lock key
+// and for a key that the PC lacks.
+std::optional<PcKey> PcKeyOf(SDL_Scancode place) {
+  if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) {
+    return KeyOfLetter(static_cast<char>('a' + (place - SDL_SCANCODE_A)));
   }
-  return nullptr;
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_0) {
+    return static_cast<PcKey>(static_cast<int>(PcKey::k1) + (place - SDL_SCANCODE_1));
+  }
+  if (place >= SDL_SCANCODE_F1 && place <= SDL_SCANCODE_F12) {
+    return static_cast<PcKey>(static_cast<int>(PcKey::kF1) + (place - SDL_SCANCODE_F1));
+  }
+  for (const PlacedKey& placed : kPlacedKeys) {
+    if (placed.place == place) return placed.key;
+  }
+  return std::nullopt;
 }
 
-KeyMeaning StrokeOrNone(std::optional<KeyStroke> stroke) {
-  if (!stroke) return {};
-  return {Kind::kStroke, *stroke};
-}
-
+// The letter that the layout puts on the key, 0 for none.
 char LayoutLetter(SDL_Keycode symbol) {
   if (symbol >= SDLK_a && symbol <= SDLK_z) return static_cast<char>(symbol);
   return 0;
@@ -137,8 +93,8 @@ char LayoutLetter(SDL_Keycode symbol) {
 KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t modifiers) {
   const bool leftAlt = (modifiers & KMOD_LALT) != 0;
   const bool altGr = (modifiers & (KMOD_RALT | KMOD_MODE)) != 0;
-  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   const bool shift = (modifiers & KMOD_SHIFT) != 0;
+  const bool ctrl = (modifiers & KMOD_CTRL) != 0;
 
   // Ctrl+Alt+F5 starts and stops a capture, as in desktop emulators. Where
   // the X server or the desktop keeps it for a switch to console 5, as on
@@ -147,35 +103,25 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
     return {shift ? Kind::kToggleCapture : Kind::kPrintScreen, {}};
   }
   if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
-  if (key == SDL_SCANCODE_PAUSE) return ctrl ? KeyMeaning{Kind::kStroke, kCtrlBreak} : KeyMeaning{};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {
     return {Kind::kToggleFullscreen, {}};
   }
+  const std::optional<PcKey> pcKey = PcKeyOf(key);
+  if (!pcKey) return {};
 
-  if (const std::uint8_t scanCode = CharacterKeyScanCode(key); scanCode != 0) {
-    if (leftAlt)
-      return StrokeOrNone(ModifiedCharacterKey(scanCode, LayoutLetter(symbol), KeyShift::kAlt));
-    if (ctrl && !altGr) {
-      return StrokeOrNone(ModifiedCharacterKey(scanCode, LayoutLetter(symbol), KeyShift::kCtrl));
-    }
-    return {Kind::kTyped, {0, scanCode}};
-  }
-
-  // On the remaining keys the right Alt is an Alt like the left one.
-  const KeyShift keyShift = (leftAlt || altGr) ? KeyShift::kAlt
-                            : ctrl             ? KeyShift::kCtrl
-                            : shift            ? KeyShift::kShift
-                                               : KeyShift::kPlain;
-  if (const KeypadKey* keypad = KeypadKeyOf(key)) {
-    if (keyShift == KeyShift::kAlt) return {};
-    const bool typesDigit = ((modifiers & KMOD_NUM) != 0) != shift;
-    if (typesDigit && keyShift != KeyShift::kCtrl) return {Kind::kTyped, {0, keypad->scanCode}};
-    return StrokeOrNone(
-        StrokeOf(keypad->movement, keyShift == KeyShift::kShift ? KeyShift::kPlain : keyShift));
-  }
-  if (const std::optional<PcKey> fixed = FixedKeyOf(key))
-    return StrokeOrNone(StrokeOf(*fixed, keyShift));
-  return {};
+  // The right Alt (AltGr) types the layout's characters on a character key,
+  // with Ctrl too; on the other keys it is an Alt like the left one.
+  const bool altGrTypes = altGr && IsCharacterKey(*pcKey);
+  const PcKeyPress press{.key = *pcKey,
+                         .shift = shift,
+                         .ctrl = ctrl && !altGrTypes,
+                         .alt = leftAlt || (altGr && !altGrTypes),
+                         .numLock = (modifiers & KMOD_NUM) != 0,
+                         .layoutLetter = LayoutLetter(symbol)};
+  if (TypesCharacter(press)) return {Kind::kTyped, {0, ScanCodeOf(press.key)}};
+  const std::optional<KeyStroke> stroke = StrokeOf(press);
+  if (!stroke) return {};
+  return {Kind::kStroke, *stroke};
 }
 
 }  // namespace quorvane

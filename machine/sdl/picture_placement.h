@@ -1,21 +1,8 @@
 #pragma once
 
+#include "machine/host_kit/pixel_buffer.h"
+
 namespace quorvane {
-
-struct PixelSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
-// A rectangle of the window, in its pixels.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // How the 320 x 200 picture is laid into the window.
 struct Placement {

@@ -8,13 +8,6 @@
 
 namespace quorvane {
 
-// 32-bit pixels of a window, `pitch` bytes from one row to the next.
-struct PixelBuffer {
-  std::uint8_t* pixels = nullptr;
-  int pitch = 0;
-  PixelSize size;
-};
-
 // Draws the picture into `place` of the buffer by nearest neighbour, in the
 // palette's `colours` (in the buffer's pixel format), and paints the rest of
 // the buffer in `black`. Window pixel

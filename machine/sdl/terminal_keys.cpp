@@ -3,53 +3,57 @@
 #include <cstdint>
 #include <optional>
 
-#include "machine/sdl/pc_characters.h"
-#include "machine/sdl/pc_keyboard.h"
+#include "machine/pc_characters.h"
+#include "machine/pc_keyboard.h"
 
 namespace quorvane {
 namespace {
 
 constexpr char kEscape = 0x1B;
 
-// The key a control code (0 to 31, or 127) stands for.
-std::optional<KeyStroke> ControlKey(std::uint8_t code) {
+PcKeyPress Plain(PcKey key) {
+  return {.key = key};
+}
+PcKeyPress Ctrl(PcKey key) {
+  return {.key = key, .ctrl = true};
+}
+
+// The key press that sends a control code (0 to 31, or 127).
+std::optional<PcKeyPress> PressOfControlCode(std::uint8_t code) {
   switch (code) {
     case '\r':
     case '\n':
-      return StrokeOf(PcKey::kEnter, KeyShift::kPlain);
+      return Plain(PcKey::kEnter);
     case 0x7F:
     case 0x08:
-      return StrokeOf(PcKey::kBackspace, KeyShift::kPlain);
+      return Plain(PcKey::kBackspace);
     case '\t':
-      return StrokeOf(PcKey::kTab, KeyShift::kPlain);
+      return Plain(PcKey::kTab);
     case 0x00:  // Ctrl+Space or Ctrl+2
-      return ModifiedCharacterKey(0x03, 0, KeyShift::kCtrl);
+      return Ctrl(PcKey::k2);
     case 0x1C:
-      return ModifiedCharacterKey(scan::kBackslash, 0, KeyShift::kCtrl);
+      return Ctrl(PcKey::kBackslash);
     case 0x1D:
-      return ModifiedCharacterKey(scan::kRightBracket, 0, KeyShift::kCtrl);
+      return Ctrl(PcKey::kRightBracket);
     case 0x1E:
-      return ModifiedCharacterKey(0x07, 0, KeyShift::kCtrl);
+      return Ctrl(PcKey::k6);
     case 0x1F:
-      return ModifiedCharacterKey(0x0C, 0, KeyShift::kCtrl);
+      return Ctrl(PcKey::kMinus);
     default:
       break;
   }
-  if (code >= 1 && code <= 26) {
-    const char letter = static_cast<char>('a' + code - 1);
-    return KeyStroke{code, scan::OfLetter(letter)};
-  }
+  if (code >= 1 && code <= 26) return Ctrl(*KeyOfLetter(static_cast<char>('a' + code - 1)));
   return std::nullopt;
 }
 
-// The shift state that an escape sequence's modifier parameter gives:
-// 1 + (1 for Shift, 2 for Alt, 4 for Ctrl).
-KeyShift ShiftOfParameter(int modifier) {
+// The shift keys that an escape sequence's modifier parameter holds:
+// 1 + (1 for Shift, 2 for Alt, 4 for Ctrl); any other (Meta, 8) counts as Shift.
+PcKeyPress WithModifiers(PcKey key, int modifier) {
   const int bits = modifier - 1;
-  if (bits <= 0) return KeyShift::kPlain;
-  if ((bits & 2) != 0) return KeyShift::kAlt;
-  if ((bits & 4) != 0) return KeyShift::kCtrl;
-  return KeyShift::kShift;
+  return {.key = key,
+          .shift = bits > 0,
+          .ctrl = bits > 0 && (bits & 4) != 0,
+          .alt = bits > 0 && (bits & 2) != 0};
 }
 
 // The key that ends "Esc [" or "Esc O" with the final letter.
@@ -120,6 +124,13 @@ std::optional<PcKey> KeyOfNumber(int number) {
   }
 }
 
+// A typed character: a letter or the blank carries the scan code of its key on
+// the PC's own layout, any other character none.
+KeyStroke CharacterStroke(char code) {
+  if (code == ' ' || KeyOfLetter(code)) return *StrokeOf(*PressOfCharacter(code));
+  return {static_cast<std::uint8_t>(code), 0};
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view bytes) : bytes_(bytes) {}
@@ -130,7 +141,7 @@ class Parser {
       if (byte == kEscape) {
         Escape();
       } else if (static_cast<std::uint8_t>(byte) < 0x20 || byte == 0x7F) {
-        Add(ControlKey(static_cast<std::uint8_t>(byte)));
+        Add(PressOfControlCode(static_cast<std::uint8_t>(byte)));
         ++at_;
       } else {
         Characters();
@@ -140,8 +151,9 @@ class Parser {
   }
 
  private:
-  void Add(std::optional<KeyStroke> key) {
-    if (key) keys_.push_back(*key);
+  void Add(const std::optional<PcKeyPress>& press) {
+    if (!press) return;
+    if (const std::optional<KeyStroke> key = StrokeOf(*press)) keys_.push_back(*key);
   }
 
   // A run of printable characters, up to the next control code.
@@ -152,15 +164,14 @@ class Parser {
       ++at_;
     }
     for (const char code : ToPcCharacters(bytes_.substr(start, at_ - start))) {
-      const std::uint8_t scanCode = code == ' ' ? scan::kSpace : scan::OfLetter(code);
-      keys_.push_back({static_cast<std::uint8_t>(code), scanCode});
+      keys_.push_back(CharacterStroke(code));
     }
   }
 
   void Escape() {
     ++at_;
     if (at_ == bytes_.size()) {
-      Add(StrokeOf(PcKey::kEsc, KeyShift::kPlain));
+      Add(Plain(PcKey::kEsc));
       return;
     }
     const char next = bytes_[at_];
@@ -168,13 +179,14 @@ class Parser {
       ++at_;
       Sequence();
     } else if (next == kEscape) {
-      Add(StrokeOf(PcKey::kEsc, KeyShift::kPlain));
+      Add(Plain(PcKey::kEsc));
     } else if (next == '\r') {
-      Add(StrokeOf(PcKey::kEnter, KeyShift::kAlt));
+      Add(PcKeyPress{.key = PcKey::kEnter, .alt = true});
       ++at_;
     } else {
-      const std::uint8_t letterScan = scan::OfLetter(next);
-      if (letterScan != 0) Add(ModifiedCharacterKey(letterScan, next, KeyShift::kAlt));
+      if (const std::optional<PcKey> letter = KeyOfLetter(next)) {
+        Add(PcKeyPress{.key = *letter, .alt = true});
+      }
       ++at_;
     }
   }
@@ -204,15 +216,12 @@ class Parser {
 
   void Final(char final, int number, int modifier) {
     if (final == '~') {
-      if (const std::optional<PcKey> key = KeyOfNumber(number)) {
-        Add(StrokeOf(*key, ShiftOfParameter(modifier)));
-      }
+      if (const std::optional<PcKey> key = KeyOfNumber(number)) Add(WithModifiers(*key, modifier));
       return;
     }
     if (const std::optional<PcKey> key = KeyOfFinal(final)) {
       // "Esc [ 1 ; m X" carries the modifiers of a lettered key; Esc [ Z is Shift+Tab.
-      const KeyShift shift = final == 'Z' ? KeyShift::kShift : ShiftOfParameter(modifier);
-      Add(StrokeOf(*key, shift));
+      Add(final == 'Z' ? PcKeyPress{.key = *key, .shift = true} : WithModifiers(*key, modifier));
     }
   }
 

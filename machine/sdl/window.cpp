@@ -12,13 +12,17 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "machine/host_kit/png_snapshot.h"
 #include "machine/host_kit/screenshot_names.h"
+#include "machine/host_kit/sharp_scaler.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
+#include "machine/sdl/sharp_shader.h"
+#include "machine/sdl/window_gamepads.h"
 #include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
@@ -57,10 +61,17 @@ bool DrawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
   constexpr unsigned kGlRenderer = 0x1F01;
   const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   if (getString == nullptr) return false;
-  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-  if (name == nullptr) return false;
-  return std::strstr(name, "llvmpipe") != nullptr || std::strstr(name, "softpipe") != nullptr ||
-         std::strstr(name, "Software Rasterizer") != nullptr;
+  return IsSoftwareOpenGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
+}
+
+// Whether each channel of the pixel format is one whole byte of a 32-bit
+// pixel, as the sharp scaler's arithmetic needs.
+bool ByteChannels(const SDL_PixelFormat& format) {
+  const auto wholeByte = [](Uint32 mask) {
+    return mask == 0xFFu || mask == 0xFF00u || mask == 0xFF0000u || mask == 0xFF000000u;
+  };
+  return format.BytesPerPixel == 4 && wholeByte(format.Rmask) && wholeByte(format.Gmask) &&
+         wholeByte(format.Bmask) && (format.Amask == 0 || wholeByte(format.Amask));
 }
 
 }  // namespace
@@ -71,7 +82,10 @@ class Window::Thread final : public KeySink {
   using Clock = WindowKeyboard::Clock;
 
   Thread(Window& owner, const WindowOptions& options)
-      : owner_(owner), options_(options), placement_{options.keepAspect, options.integerScale} {}
+      : owner_(owner),
+        options_(options),
+        placement_{options.keepAspect, options.integerScale},
+        sharp_(options.filter == PictureFilter::kSharp) {}
 
   // Empty when the window is up, else why it is not.
   std::string Open();
@@ -86,11 +100,19 @@ class Window::Thread final : public KeySink {
 
  private:
   bool CreateTexture();
+  // Scales on the processor straight into the window's pixels, about once a
+  // refresh; false when the window's pixels are not 32-bit.
+  bool OpenIntoWindow();
+  // The renderer or the shader presents in step with the refresh by itself.
+  bool PresentsInStep() const { return renderer_ || shader_; }
   void Handle(const SDL_Event& event);
   bool PictureWaiting() const;
   bool TakePicture();
   void Draw();
   void DrawWithRenderer(const std::array<std::uint32_t, 256>& colours);
+  // Sharp with a renderer: scaled on the processor into a texture of the
+  // window's size, which the renderer shows pixel for pixel.
+  void DrawSharpWithRenderer(const std::array<std::uint32_t, 256>& colours);
   // Without a renderer: scaled on the processor straight into the window.
   void DrawIntoWindow(const std::array<std::uint32_t, 256>& colours);
   int WaitMilliseconds() const;
@@ -98,12 +120,21 @@ class Window::Thread final : public KeySink {
   Window& owner_;
   WindowOptions options_;
   Placement placement_;
+  bool sharp_;
   SdlSession session_;
   std::unique_ptr<SDL_Window, DestroyWindow> window_;
+  // At most one of the shader and the renderer; with neither, the picture is
+  // scaled straight into the window's pixels.
+  std::unique_ptr<SharpShader> shader_;
   std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
   std::unique_ptr<SDL_Texture, DestroyTexture> texture_;
+  PixelSize textureSize_;
+  SharpScaler sharpScaler_;
+  std::vector<std::uint32_t> converted_;  // the sharp picture for a window of other channels
   Beeper beeper_;
   WindowKeyboard keyboard_{*this};
+  // Closed before the session ends SDL.
+  WindowGamepads gamepads_{[this](KeyStroke stroke) { Stroke(stroke); }};
   Picture shown_;
   bool redraw_ = true;
   // Drawing into the window: at most one picture a refresh of the display.
@@ -138,10 +169,19 @@ std::string Window::Thread::Open() {
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     return kNoDisplay;
   }
+  if (options_.gamepads) gamepads_.Start();
+
+  // The sharp filter draws through an OpenGL context of its own unless a
+  // renderer other than OpenGL is asked for (SDL_RENDER_DRIVER); asking for
+  // OpenGL by name takes the shader even where OpenGL runs on the processor.
+  const char* chosenRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool shaderWanted =
+      sharp_ && (chosenRenderer == nullptr || std::strcmp(chosenRenderer, "opengl") == 0);
 
   const int scale = std::max(1, options_.scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (shaderWanted) flags |= SDL_WINDOW_OPENGL;
   window_.reset(SDL_CreateWindow("Quorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  kWindowUnit.width * scale, kWindowUnit.height * scale, flags));
   if (!window_) return SDL_GetError();
@@ -152,32 +192,44 @@ std::string Window::Thread::Open() {
   if (owner_.wakeEvent_ == static_cast<std::uint32_t>(-1)) return SDL_GetError();
   SDL_StartTextInput();
 
+  if (shaderWanted) {
+    SharpShader::Opening opening = SharpShader::Open(window_.get(), chosenRenderer != nullptr);
+    if (opening.shader) {
+      shader_ = std::move(opening.shader);
+      return {};
+    }
+    // Without a graphics processor the processor scales, as below.
+    if (opening.software && OpenIntoWindow()) return {};
+  }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (renderer_ && DrawsWithSoftwareOpenGl(renderer_.get()) &&
-      SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+  if (renderer_ && DrawsWithSoftwareOpenGl(renderer_.get()) && chosenRenderer == nullptr) {
     // Without a graphics processor, scaling the picture straight into the
     // window's pixels costs a tenth of the processor time of an OpenGL
     // emulated in software, and shows a frame two refreshes sooner.
     renderer_.reset();
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (surface != nullptr && surface->format->BytesPerPixel == 4) {
-      SDL_DisplayMode mode{};
-      const bool known =
-          SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
-          mode.refresh_rate > 0;
-      // A display that does not tell its refresh gets the graphics mode's own.
-      const double hertz = known ? mode.refresh_rate : kVgaRefreshHertz;
-      drawSpacing_ = std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(kDrawSpacing / hertz));
-      return {};
-    }
+    if (OpenIntoWindow()) return {};
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) return SDL_GetError();
-  if (!CreateTexture()) return SDL_GetError();
+  // The sharp texture is made at the window's size when first drawn.
+  if (!sharp_ && !CreateTexture()) return SDL_GetError();
   return {};
+}
+
+bool Window::Thread::OpenIntoWindow() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  SDL_DisplayMode mode{};
+  const bool known =
+      SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 &&
+      mode.refresh_rate > 0;
+  // A display that does not tell its refresh gets the graphics mode's own.
+  const double hertz = known ? mode.refresh_rate : kVgaRefreshHertz;
+  drawSpacing_ = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(kDrawSpacing / hertz));
+  return true;
 }
 
 bool Window::Thread::CreateTexture() {
@@ -198,23 +250,25 @@ void Window::Thread::Run() {
     }
     const Clock::time_point now = Clock::now();
     keyboard_.Tick(now);
+    gamepads_.Tick(now);
     if (owner_.beepRequested_.exchange(false)) beeper_.Beep();
     // A renderer keeps step with the refresh by itself. Drawing into the
     // window keeps to about one picture a refresh here: pictures that come
     // faster are left out, and the spacing is a little short of a refresh,
     // so that pictures that come in step with it are never held back.
-    const bool mayDraw = renderer_ || now >= nextDraw_;
+    const bool mayDraw = PresentsInStep() || now >= nextDraw_;
     if (mayDraw && TakePicture()) redraw_ = true;
     if (mayDraw && redraw_) {
       Draw();
-      if (!renderer_) nextDraw_ = now + drawSpacing_;
+      if (!PresentsInStep()) nextDraw_ = now + drawSpacing_;
     }
   }
 }
 
 int Window::Thread::WaitMilliseconds() const {
   std::optional<Clock::time_point> wake = keyboard_.NextRepeat();
-  if (!renderer_ && (redraw_ || PictureWaiting())) {
+  if (const auto repeat = gamepads_.NextRepeat()) wake = wake ? std::min(*wake, *repeat) : *repeat;
+  if (!PresentsInStep() && (redraw_ || PictureWaiting())) {
     wake = wake ? std::min(*wake, nextDraw_) : nextDraw_;
   }
   if (!wake) return -1;
@@ -224,6 +278,7 @@ int Window::Thread::WaitMilliseconds() const {
 }
 
 void Window::Thread::Handle(const SDL_Event& event) {
+  if (gamepads_.Handle(event, Clock::now())) return;
   switch (event.type) {
     case SDL_QUIT:
       owner_.keys_.RequestClose();
@@ -235,6 +290,7 @@ void Window::Thread::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keyboard_.FocusLost();
+          gamepads_.FocusLost();
           break;
         default:
           redraw_ = true;
@@ -251,7 +307,12 @@ void Window::Thread::Handle(const SDL_Event& event) {
       keyboard_.TextInput(event.text.text);
       break;
     case SDL_RENDER_DEVICE_RESET:
-      if (renderer_) CreateTexture();
+      if (renderer_ && sharp_) {
+        texture_.reset();
+        textureSize_ = {};
+      } else if (renderer_) {
+        CreateTexture();
+      }
       redraw_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -300,7 +361,11 @@ bool Window::Thread::TakePicture() {
 void Window::Thread::Draw() {
   redraw_ = false;
   const std::array<std::uint32_t, 256> colours = DisplayColours(shown_.palette);
-  if (renderer_) {
+  if (shader_) {
+    shader_->Draw(shown_, colours, PlacePicture(shader_->DrawableSize(), placement_));
+  } else if (renderer_ && sharp_) {
+    DrawSharpWithRenderer(colours);
+  } else if (renderer_) {
     DrawWithRenderer(colours);
   } else {
     DrawIntoWindow(colours);
@@ -330,6 +395,29 @@ void Window::Thread::DrawWithRenderer(const std::array<std::uint32_t, 256>& colo
   SDL_RenderPresent(renderer_.get());
 }
 
+void Window::Thread::DrawSharpWithRenderer(const std::array<std::uint32_t, 256>& colours) {
+  PixelSize output;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &output.width, &output.height) != 0 ||
+      output.width <= 0 || output.height <= 0) {
+    return;
+  }
+  if (!texture_ || textureSize_ != output) {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, output.width, output.height));
+    textureSize_ = texture_ ? output : PixelSize{};
+    if (!texture_) return;
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  sharpScaler_.Scale(shown_.pixels.data(), colours, 0xFF000000u, PlacePicture(output, placement_),
+                     {static_cast<std::uint8_t*>(pixels), pitch, output});
+  SDL_UnlockTexture(texture_.get());
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+}
+
 void Window::Thread::DrawIntoWindow(const std::array<std::uint32_t, 256>& colours) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (surface == nullptr || surface->format->BytesPerPixel != 4) return;
@@ -341,8 +429,22 @@ void Window::Thread::DrawIntoWindow(const std::array<std::uint32_t, 256>& colour
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   const PixelBuffer buffer{
       static_cast<std::uint8_t*>(surface->pixels), surface->pitch, {surface->w, surface->h}};
-  ScalePicture(shown_, mapped, SDL_MapRGB(surface->format, 0, 0, 0),
-               PlacePicture(buffer.size, placement_), buffer);
+  const PixelRect place = PlacePicture(buffer.size, placement_);
+  const std::uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+  if (!sharp_) {
+    ScalePicture(shown_, mapped, black, place, buffer);
+  } else if (ByteChannels(*surface->format)) {
+    sharpScaler_.Scale(shown_.pixels.data(), mapped, black, place, buffer);
+  } else {
+    // Channels that are not whole bytes: scaled in 8-bit channels, then converted.
+    converted_.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+    const PixelBuffer eightBit{reinterpret_cast<std::uint8_t*>(converted_.data()),
+                               surface->w * 4,
+                               {surface->w, surface->h}};
+    sharpScaler_.Scale(shown_.pixels.data(), colours, 0xFF000000u, place, eightBit);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, converted_.data(),
+                      eightBit.pitch, surface->format->format, surface->pixels, surface->pitch);
+  }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_.get());
 }
@@ -356,6 +458,8 @@ Window::Window(const WindowOptions& options) {
     const bool ok = failure.empty();
     opened.set_value(std::move(failure));
     if (ok) window.Run();
+    const std::lock_guard lock(wakeMutex_);
+    windowGoing_ = true;
   });
   const std::string failure = outcome.get();
   if (!failure.empty()) {
@@ -371,6 +475,8 @@ Window::~Window() {
 }
 
 void Window::Wake() {
+  const std::lock_guard lock(wakeMutex_);
+  if (windowGoing_) return;
   SDL_Event event{};
   event.type = wakeEvent_;
   SDL_PushEvent(&event);

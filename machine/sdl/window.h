@@ -50,6 +50,10 @@ class Window {
   std::atomic<bool> captureRequested_{false};
   std::atomic<bool> closing_{false};
   std::uint32_t wakeEvent_ = 0;
+  // A wake-up is an X event sent to the window: none may be sent once the
+  // window's thread has started to take the window down.
+  std::mutex wakeMutex_;
+  bool windowGoing_ = false;
   std::thread thread_;
 };
 

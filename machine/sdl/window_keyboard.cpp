@@ -1,7 +1,7 @@
 #include "machine/sdl/window_keyboard.h"
 
+#include "machine/pc_characters.h"
 #include "machine/sdl/key_translation.h"
-#include "machine/sdl/pc_characters.h"
 
 namespace quorvane {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/host_kit/sharp_scaler.h"
 #include "machine/video/video_picture.h"
 
 namespace quorvane {
@@ -18,24 +19,20 @@ struct FrameSize {
 };
 
 // Paints pictures into frames of one size, the picture filling the whole
-// frame, each palette colour spread over 8 bits as in a snapshot (63 gives
-// 255). Frames are 32-bit pixels 0x00RRGGBB, `width` to a row, rows from the
-// top.
-//
-// Every frame pixel shows the picture pixel under its centre (nearest
-// neighbour), which at whole-number factors is also what the sharp scaling
-// of the window gives.
+// frame, scaled sharp as in the window (machine/host_kit/sharp_scaler.h):
+// each frame pixel the area-weighted mean of the picture pixels under it,
+// each palette colour spread over 8 bits as in a snapshot (63 gives 255).
+// Frames are 32-bit pixels 0x00RRGGBB, `width` to a row, rows from the top.
 class FramePainter {
  public:
-  explicit FramePainter(FrameSize size);
+  explicit FramePainter(FrameSize size) : size_(size) {}
 
   FrameSize Size() const { return size_; }
   void Paint(const VideoPicture& picture, std::uint32_t* frame);
 
  private:
   FrameSize size_;
-  std::vector<int> columns_;  // the picture column under each frame column
-  std::vector<int> rows_;     // the picture row under each frame row
+  SharpScaler scaler_;
 };
 
 }  // namespace quorvane

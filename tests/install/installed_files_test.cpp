@@ -29,18 +29,22 @@ struct InstalledFile {
   friend void PrintTo(const InstalledFile& file, std::ostream* out) { *out << file.path; }
 };
 
+// The folders are this build's: bin/, libexec/, share/quorvane/ and share/ by
+// default, or those a distribution chose (games/, share/games/quorvane/).
+#define QUORVANE_PICTURES QUORVANE_INSTALL_PICTUREDIR "/"
+#define QUORVANE_DATA QUORVANE_INSTALL_DATADIR "/"
 const InstalledFile kFiles[] = {
-    {"bin/quorvane", true},
-    {"libexec/quorvane/quorvane", true},
-    {"share/quorvane/main.gif", false},
-    {"share/quorvane/player.gif", false},
-    {"share/quorvane/bang.gif", false},
-    {"share/quorvane/evilbomb.gif", false},
-    {"share/quorvane/bullet.gif", false},
-    {"share/applications/org.example.quorvane.desktop", false},
-    {"share/metainfo/org.example.quorvane.metainfo.xml", false},
-    {"share/icons/hicolor/128x128/apps/org.example.quorvane.png", false},
-    {"share/man/man6/quorvane.6", false},
+    {QUORVANE_INSTALL_BINDIR "/quorvane", true},
+    {QUORVANE_INSTALL_LIBEXECDIR "/quorvane/quorvane", true},
+    {QUORVANE_PICTURES "main.gif", false},
+    {QUORVANE_PICTURES "player.gif", false},
+    {QUORVANE_PICTURES "bang.gif", false},
+    {QUORVANE_PICTURES "evilbomb.gif", false},
+    {QUORVANE_PICTURES "bullet.gif", false},
+    {QUORVANE_DATA "applications/org.example.quorvane.desktop", false},
+    {QUORVANE_DATA "metainfo/org.example.quorvane.metainfo.xml", false},
+    {QUORVANE_DATA "icons/hicolor/128x128/apps/org.example.quorvane.png", false},
+    {QUORVANE_INSTALL_MANDIR "/man6/quorvane.6", false},
 };
 
 class InstalledFileTest : public InstalledTreeTest,
@@ -65,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Tree, InstalledFileTest, ::testing::ValuesIn(kFiles),
 
 TEST_F(InstalledTreeTest, PicturesAreTheBuildsOwn) {
   for (const char* name : {"main.gif", "player.gif", "bang.gif", "evilbomb.gif", "bullet.gif"}) {
-    EXPECT_EQ(ReadWholeFile(Installed("share/quorvane") / name),
+    EXPECT_EQ(ReadWholeFile(Installed(QUORVANE_INSTALL_PICTUREDIR) / name),
               ReadWholeFile(fs::path(QUORVANE_PICTURE_DIR) / name))
         << name;
   }
@@ -79,30 +83,30 @@ std::string EntryValue(const std::string& text, const std::string& key) {
 }
 
 TEST_F(InstalledTreeTest, DesktopEntryIsValidAndNamesTheInstalledCommandAndIcon) {
-  const fs::path entry = Installed("share/applications/org.example.quorvane.desktop");
+  const fs::path entry = Installed(QUORVANE_DATA "applications/org.example.quorvane.desktop");
   const ProgramResult check =
       RunJoined(TheInstallation().root.Path(), "desktop-file-validate", {entry.string()});
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput << check.failure;
   EXPECT_EQ(check.standardOutput, "");
   const std::string text = ReadWholeFile(entry);
-  EXPECT_TRUE(fs::is_regular_file(Installed("bin") / EntryValue(text, "Exec")));
-  EXPECT_TRUE(fs::is_regular_file(Installed("share/icons/hicolor/128x128/apps") /
+  EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_INSTALL_BINDIR) / EntryValue(text, "Exec")));
+  EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_DATA "icons/hicolor/128x128/apps") /
                                   (EntryValue(text, "Icon") + ".png")));
 }
 
 TEST_F(InstalledTreeTest, AppStreamMetadataIsValidAndLaunchesTheDesktopEntry) {
-  const fs::path metadata = Installed("share/metainfo/org.example.quorvane.metainfo.xml");
+  const fs::path metadata = Installed(QUORVANE_DATA "metainfo/org.example.quorvane.metainfo.xml");
   const ProgramResult check = RunJoined(TheInstallation().root.Path(), "appstreamcli",
                                         {"validate", "--no-net", "--pedantic", metadata.string()});
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput << check.failure;
   std::smatch match;
   const std::string text = ReadWholeFile(metadata);
   ASSERT_TRUE(std::regex_search(text, match, std::regex("<launchable[^>]*>([^<]*)<")));
-  EXPECT_TRUE(fs::is_regular_file(Installed("share/applications") / match[1].str()));
+  EXPECT_TRUE(fs::is_regular_file(Installed(QUORVANE_DATA "applications") / match[1].str()));
 }
 
 TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
-  const fs::path page = Installed("share/man/man6/quorvane.6");
+  const fs::path page = Installed(QUORVANE_INSTALL_MANDIR "/man6/quorvane.6");
   const ProgramResult warnings =
       RunJoined(TheInstallation().root.Path(), "groff", {"-man", "-ww", "-z", page.string()});
   EXPECT_EQ(warnings.exitStatus, 0) << warnings.failure;
@@ -121,6 +125,15 @@ TEST_F(InstalledTreeTest, ManualPageListsTheKeysAndEveryOption) {
         << "key " << key;
   }
   EXPECT_NE(text.find("Enter (another) Cheat (y/n)"), std::string::npos);
+}
+
+// The page tells where the installed command finds the pictures: the folder
+// under the prefix that this installation used.
+TEST_F(InstalledTreeTest, ManualPageNamesThePicturesFolder) {
+  const std::string page = ReadWholeFile(Installed(QUORVANE_INSTALL_MANDIR "/man6/quorvane.6"));
+  const std::string folder = Installed(QUORVANE_INSTALL_PICTUREDIR).string();
+  EXPECT_NE(page.find("\n.IR " + folder + " ,\n"), std::string::npos) << folder;
+  EXPECT_EQ(page.find('@'), std::string::npos) << "a placeholder is left";
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ class LauncherTest : public ::testing::TestWithParam<LauncherCase> {
 };
 
 TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
-  const fs::path launcher = TheInstallation().prefix / "bin/quorvane";
+  const fs::path launcher = TheInstallation().prefix / QUORVANE_INSTALL_BINDIR / "quorvane";
   std::vector<std::string> arguments{"--headless"};
   arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   const ProgramResult run = RunJoined(caller.Path(), launcher, arguments);
@@ -140,7 +140,7 @@ TEST_P(LauncherTest, PlaysFromThePicturesFolderWithTheCallersFiles) {
   // The game wrote nothing beside its pictures.
   int entries = 0;
   for ([[maybe_unused]] const auto& entry :
-       fs::directory_iterator(TheInstallation().prefix / "share/quorvane")) {
+       fs::directory_iterator(TheInstallation().prefix / QUORVANE_INSTALL_PICTUREDIR)) {
     ++entries;
   }
   EXPECT_EQ(entries, 5);

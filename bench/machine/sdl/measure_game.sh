@@ -2,18 +2,21 @@
 # Plays the real game in a virtual X display for a while with bombs coming as
 # fast as they can (the rapid-spawn code), so that the picture changes every
 # frame, and reports the frames per second and the processor time the
-# program used. Nothing is fired: an explosion's pauses would stop the frames. Usage: measure_game.sh BUILD_DIR [SECONDS]
+# program used. Nothing is fired: an explosion's pauses would stop the frames.
+# Usage: measure_game.sh BUILD_DIR [SECONDS [GAME OPTIONS...]]
+#   e.g. measure_game.sh build 20 --filter nearest
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 seconds=${2:-20}
+shift $(($# < 2 ? $# : 2))
 if [ -z "${DISPLAY:-}" ] || [ -z "${MEASURING:-}" ]; then
-  exec env MEASURING=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds"
+  exec env MEASURING=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$seconds" "$@"
 fi
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 cp "$build"/game/*.gif "$work"/
 cd "$work"
-"$build/game/quorvane" --trace trace.txt >/dev/null 2>&1 &
+"$build/game/quorvane" --trace trace.txt "$@" >/dev/null 2>&1 &
 pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Quorvane$' | head -n 1)
 timeout 5 xdotool windowfocus --sync "$window" || true

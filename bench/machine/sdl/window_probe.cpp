@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "machine/host_kit/picture_filter.h"
 #include "machine/screen.h"
 #include "machine/sdl/sdl_host.h"
 #include "machine/type_ahead.h"
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
     if (name == "--frames") frames = std::atoi(argv[i + 1]);
     if (name == "--latency-frames") latencyFrames = std::atoi(argv[i + 1]);
     if (name == "--fps") options.framesPerSecond = std::atof(argv[i + 1]);
+    if (name == "--filter") {
+      options.filter = quorvane::PictureFilterNamed(argv[i + 1]).value_or(options.filter);
+    }
   }
 
   quorvane::Screen screen;

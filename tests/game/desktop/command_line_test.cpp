@@ -18,13 +18,16 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
   EXPECT_TRUE(parsed.options.window.keepAspect);
   EXPECT_FALSE(parsed.options.window.integerScale);
   EXPECT_FALSE(parsed.options.window.fullscreen);
+  EXPECT_EQ(parsed.options.window.filter, PictureFilter::kSharp);
+  EXPECT_TRUE(parsed.options.window.gamepads);
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   const ParsedCommandLine parsed = ParseCommandLine(
       {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
        "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5",
-       "--video", "run.mkv", "--video-scale=2", "--video-codec", "x264rgb"});
+       "--filter", "nearest", "--no-gamepad", "--video", "run.mkv", "--video-scale=2",
+       "--video-codec", "x264rgb"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -37,6 +40,8 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
   EXPECT_TRUE(options.window.integerScale);
   EXPECT_TRUE(options.window.fullscreen);
   EXPECT_DOUBLE_EQ(options.window.framesPerSecond, 35.5);
+  EXPECT_EQ(options.window.filter, PictureFilter::kNearest);
+  EXPECT_FALSE(options.window.gamepads);
   EXPECT_EQ(options.videoFile, "run.mkv");
   EXPECT_EQ(options.videoScale, 2);
   EXPECT_EQ(options.videoCodec, "x264rgb");
@@ -66,26 +71,22 @@ TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
   EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoScale, 3);
 }
 
-TEST(CommandLine, NumbersAtTheEdgesOfTheirRanges) {
+TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
   struct Case {
     std::vector<std::string_view> arguments;
     bool accepted;
   };
   const Case cases[] = {
-      {{"--scale", "1"}, true},
-      {{"--scale", "16"}, true},
-      {{"--scale", "17"}, false},
-      {{"--scale", "0"}, false},
-      {{"--scale", "-2"}, false},
-      {{"--scale", "2.5"}, false},
-      {{"--fps", "0"}, true},
-      {{"--fps", "1000"}, true},
-      {{"--fps", "1000.5"}, false},
-      {{"--fps", "70."}, false},
-      {{"--fps", ".5"}, false},
-      {{"--fps", "1.2.3"}, false},
-      {{"--fps", "-1"}, false},
-      {{"--snap-dir="}, false},
+      {{"--scale", "1"}, true},       {{"--scale", "16"}, true},
+      {{"--scale", "17"}, false},     {{"--scale", "0"}, false},
+      {{"--scale", "-2"}, false},     {{"--scale", "2.5"}, false},
+      {{"--fps", "0"}, true},         {{"--fps", "1000"}, true},
+      {{"--fps", "1000.5"}, false},   {{"--fps", "70."}, false},
+      {{"--fps", ".5"}, false},       {{"--fps", "1.2.3"}, false},
+      {{"--fps", "-1"}, false},       {{"--snap-dir="}, false},
+      {{"--filter=sharp"}, true},     {{"--filter", "nearest"}, true},
+      {{"--filter", "Sharp"}, false}, {{"--filter", "linear"}, false},
+      {{"--filter"}, false},          {{"--filter="}, false},
       {{"--video-scale", "1", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-scale", "16", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-scale", "17", "--replay", "r", "--video", "v.mp4"}, false},

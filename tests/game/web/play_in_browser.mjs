@@ -1,31 +1,27 @@
 // Plays the web page in headless Chromium as a player would: types through the
 // splash, the cheat dialogue with a code and the controls box, plays a few
-// seconds, quits and leaves the closing screen. The canvas must show, pixel for
-// pixel after scaling, what the headless program shows at the same moments;
-// play must run at 70 frames a second. Then the page is started again, and a
-// page whose splash picture is broken must leave its message readable.
+// seconds, quits and leaves the closing screen. With the picture set to
+// nearest, the canvas must show, pixel for pixel after scaling, what the
+// headless program shows at the same moments; play must run at 70 frames a
+// second. Then the page is started again with its setting remembered, goes to
+// full screen and back, and leaves the browser's own keys to the browser while
+// it takes the game's; a page whose splash picture is broken must leave its
+// message readable. No file the page asks for is missing.
 //
 // Usage: node play_in_browser.mjs --page DIR --quorvane FILE --pictures DIR
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
 
-import { readPng } from './png.mjs';
+import {
+  check, compareNearest, headlessSnaps, kEnter, kSpace, kTitle, kUp, Player, runPageTest,
+  sleep, text,
+} from './page_kit.mjs';
 import { serveFolder } from './static_server.mjs';
-import { Browser, findOnPath } from './webdriver.mjs';
+import { Keys } from './webdriver.mjs';
 
 const kWholeRunMs = 240000;
-const kTitle = 'Quorvane v1.2 BETA 201202';
 const kFramesPerSecond = 70.086;
 const kRateTolerance = 0.03;
-
-// A key as WebDriver types it and as a headless script names it.
-const kSpace = { typed: ' ', named: 'space' };
-const kEnter = { typed: '\uE007', named: 'enter' };
-const kUp = { typed: '\uE013', named: 'up' };
-const text = (t) => [...t].map((c) => ({ typed: c, text: c }));
 
 // The road to the controls box. Each step is typed once the program has taken
 // every earlier key and waits for the next; a snap compares the screen there.
@@ -50,92 +46,6 @@ function HeadlessScript() {
   return lines.join('\n') + '\n';
 }
 
-function fail(message) {
-  throw new Error(message);
-}
-
-function check(condition, message) {
-  if (!condition) fail(message);
-}
-
-// The canvas, in a picture of the page, against the headless snapshot. Each
-// screen pixel is shown as a block of about 2.5 x 3 page pixels at the canvas's
-// place on the page; the page pixel under the block's centre must have the
-// pixel's colour, and no page pixel inside the canvas may show a colour that
-// the screen does not have, as blurring between neighbours would.
-function ComparePictures(name, pagePng, place, expectedPng) {
-  const page = readPng(pagePng);
-  const expected = readPng(expectedPng);
-  check(expected.width === 320 && expected.height === 200, `${name}: snapshot is not 320 x 200`);
-  check(place.ratio === 1, `${name}: the page has ${place.ratio} device pixels to a CSS pixel`);
-  check(Math.abs(place.width / place.height - 4 / 3) < 0.002,
-        `${name}: canvas is ${place.width} x ${place.height}, not 4:3`);
-  check(place.width >= 800, `${name}: canvas is ${place.width} wide, not scaled to the page`);
-  const sx = place.width / 320;
-  const sy = place.height / 200;
-  const colours = new Set();
-  for (let y = 0; y < 200; y++) {
-    for (let x = 0; x < 320; x++) {
-      const want = expected.rgb(x, y);
-      colours.add(want.join());
-      const px = Math.floor(place.left + (x + 0.5) * sx);
-      const py = Math.floor(place.top + (y + 0.5) * sy);
-      const got = page.rgb(px, py);
-      if (got.join() !== want.join()) {
-        fail(`${name}: first difference at (${x}, ${y}): canvas shows rgb(${got}), ` +
-             `headless screen has index ${expected.index(x, y)} = rgb(${want})`);
-      }
-    }
-  }
-  for (let py = Math.ceil(place.top); py < Math.floor(place.top + place.height); py++) {
-    for (let px = Math.ceil(place.left); px < Math.floor(place.left + place.width); px++) {
-      const got = page.rgb(px, py);
-      if (!colours.has(got.join())) {
-        fail(`${name}: page pixel (${px}, ${py}) inside the canvas shows rgb(${got}), ` +
-             'a colour that the screen does not have');
-      }
-    }
-  }
-  console.log(`${name}: canvas ${place.width.toFixed(1)} x ${place.height.toFixed(1)} ` +
-              'matches the headless screen');
-}
-
-class Player {
-  constructor(browser) {
-    this.browser = browser;
-    this.typed = 0;
-  }
-
-  host(expression) {
-    return this.browser.run(`return (${expression});`);
-  }
-
-  // The program has taken every key typed so far, waits for another, and the
-  // canvas shows its screen.
-  settle(what) {
-    return this.browser.waitFor(
-      what,
-      'const h = window.Module && Module.quorvaneHost; ' +
-        'return !!h && h.keysTaken === arguments[0] && h.waitingForKey && ' +
-        '(h.screenShown || document.getElementById("screen").hidden);',
-      20000,
-      this.typed,
-    );
-  }
-
-  async type(keys) {
-    if (keys.length === 0) return;
-    await this.browser.type(keys.map((k) => k.typed));
-    this.typed += keys.length;
-  }
-
-  async load(url) {
-    this.typed = 0;
-    await this.browser.go(url);
-    await this.browser.waitFor('the page to load', 'return !!(window.Module && Module.quorvaneHost);');
-  }
-}
-
 function FrameFigures(times) {
   const gaps = [];
   for (let i = 1; i < times.length; i++) gaps.push(times[i] - times[i - 1]);
@@ -151,23 +61,22 @@ function FrameFigures(times) {
   };
 }
 
-async function PlayThrough(player, snaps, pageUrl) {
+async function PlayThrough(player, snap, pageUrl) {
   const { browser } = player;
   await player.load(pageUrl);
+  // The exact comparison is of nearest scaling; the sharp one has a test of its own.
+  check((await player.place()).filter === 'sharp', 'the picture is not sharp by default');
   for (const step of kSteps) {
     await player.settle(`the program to wait after ${player.typed} keys`);
     if (player.typed === 0) {
       const startup = await player.host('document.getElementById("startup-text").textContent');
       check(startup.startsWith(kTitle), `the text screen began with "${startup}", not the title`);
+      await player.chooseFilter('nearest');
     }
     if (step.snap) {
-      const place = await player.host(`(() => {
-        const r = document.getElementById('screen').getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height,
-                 ratio: window.devicePixelRatio };
-      })()`);
-      ComparePictures(step.snap, await browser.picture(), place,
-                      readFileSync(path.join(snaps, `${step.snap}.png`)));
+      const place = await player.place();
+      check(place.width >= 800, `${step.snap}: canvas is ${place.width} wide, not scaled to the page`);
+      compareNearest(step.snap, await browser.picture(), place, snap(step.snap));
     }
     await player.type(step.keys);
   }
@@ -176,11 +85,11 @@ async function PlayThrough(player, snaps, pageUrl) {
 
   // Play: the key at the controls box starts the frames; a and z move the craft.
   await player.type([kSpace]);
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await sleep(500);
   const first = await player.host('Module.quorvaneHost.frameTimes.length');
   for (const key of 'aaazzzaaaz') {
     await player.type(text(key));
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await sleep(300);
   }
   const times = await player.host(`Module.quorvaneHost.frameTimes.slice(${first})`);
   const figures = FrameFigures(times);
@@ -194,7 +103,7 @@ async function PlayThrough(player, snaps, pageUrl) {
   await player.type(text('xq'));
   await player.settle('the closing screen');
   await player.type([kSpace]);
-  await browser.waitFor('the program to end', 'return Module.quorvaneHost.ended;');
+  await player.ended();
   const end = await player.host(`({
     status: Module.quorvaneHost.exitStatus,
     notice: document.getElementById('ended').hidden ? '' : document.getElementById('ended').textContent,
@@ -211,12 +120,81 @@ async function PlayThrough(player, snaps, pageUrl) {
         'the end did not give back a cleared text screen');
   check(end.foreign.length === 0, `the page fetched ${end.foreign}`);
 
-  // Start again: the same page runs anew from its title line.
-  await browser.click('#restart');
-  await browser.waitFor('the page to start again',
-                        'return !!(window.Module && Module.quorvaneHost && ' +
-                          'Module.quorvaneHost.waitingForKey && Module.quorvaneHost.keysTaken === 0);');
+  // Start again: the same page runs anew from its title line, with the
+  // picture setting remembered.
+  await player.startsAgain(() => browser.click('#restart'));
+  await player.settle('the page to start again');
+  check((await player.place()).filter === 'nearest', 'the picture setting was not remembered');
   console.log('play: the page ended, said so and started again');
+}
+
+// Alt+Enter, as in the window, and the page's button take the page to full
+// screen and back; neither is a key for the program.
+async function FullScreen(player) {
+  const { browser } = player;
+  const shown = () => player.host('!!document.fullscreenElement');
+  await browser.type([[Keys.Alt, Keys.Enter]]);
+  await browser.waitFor('full screen by Alt+Enter', 'return !!document.fullscreenElement;', 5000);
+  await browser.type([[Keys.Alt, Keys.Enter]]);
+  await browser.waitFor('the page back from full screen', 'return !document.fullscreenElement;', 5000);
+  await browser.click('#fullscreen');
+  await browser.waitFor('full screen by the button, which then offers to leave it',
+                        'return !!document.fullscreenElement && ' +
+                          'document.getElementById("fullscreen").textContent === "Leave full screen";',
+                        5000);
+  await browser.click('#fullscreen');
+  await browser.waitFor('the page back from full screen', 'return !document.fullscreenElement;', 5000);
+  check(!(await shown()), 'the page stayed in full screen');
+  const host = await player.host('[Module.quorvaneHost.keysTaken, Module.quorvaneHost.waitingForKey, ' +
+                                 'Module.quorvaneHost.strokes.length]');
+  check(host[0] === 0 && host[1] && host[2] === 0,
+        `full screen reached the program as keys: ${host}`);
+  console.log('full screen: Alt+Enter and the button go in and out, no key for the program');
+}
+
+// The browser's own keys, pressed at the title: the page leaves each one to
+// the browser (does not cancel it) and the program sees nothing, so the title
+// stays. Then every key that the game or its line editor uses is taken: the
+// page cancels it and queues it for the program.
+const kBrowserKeys = [
+  ['F5', 'F5'], ['F5', 'F5', 'shift'], ['F5', 'F5', 'ctrl'], ['F11', 'F11'], ['F12', 'F12'],
+  ['I', 'KeyI', 'ctrl', 'shift'], ['J', 'KeyJ', 'ctrl', 'shift'], ['l', 'KeyL', 'ctrl'],
+  ['t', 'KeyT', 'ctrl'], ['w', 'KeyW', 'ctrl'], ['Tab', 'Tab', 'ctrl'], ['=', 'Equal', 'ctrl'],
+  ['+', 'Equal', 'ctrl', 'shift'], ['-', 'Minus', 'ctrl'], ['0', 'Digit0', 'ctrl'],
+];
+const kGameKeys = [
+  ['a', 'KeyA'], ['z', 'KeyZ'], ['x', 'KeyX'], ['r', 'KeyR'], ['q', 'KeyQ'], ['y', 'KeyY'],
+  ['n', 'KeyN'], ['7', 'Digit7'], [' ', 'Space'], ['Enter', 'Enter'], ['Escape', 'Escape'],
+  ['Backspace', 'Backspace'], ['Tab', 'Tab'], ['ArrowUp', 'ArrowUp'], ['ArrowLeft', 'ArrowLeft'],
+  ['ArrowRight', 'ArrowRight', 'ctrl'], ['Home', 'Home'], ['End', 'End', 'ctrl'],
+  ['Delete', 'Delete'], ['Insert', 'Insert'], ['F1', 'F1'], ['F10', 'F10'],
+  ['b', 'KeyB', 'ctrl'], ['r', 'KeyR', 'ctrl'], ['R', 'KeyR', 'ctrl', 'shift'], ['i', 'KeyI', 'ctrl'],
+  ['j', 'KeyJ', 'ctrl'], ['u', 'KeyU', 'ctrl'], [']', 'BracketRight', 'ctrl'], ['x', 'KeyX', 'alt'],
+];
+
+async function BrowserKeys(player) {
+  const press = (keys) => player.browser.run(`
+    return arguments[0].map(([key, code, ...held]) => {
+      const before = Module.quorvaneHost.strokes.length;
+      const event = new KeyboardEvent('keydown', {
+        key, code, bubbles: true, cancelable: true,
+        shiftKey: held.includes('shift'), ctrlKey: held.includes('ctrl'), altKey: held.includes('alt'),
+      });
+      const cancelled = !document.body.dispatchEvent(event);
+      return { name: [...held, key].join('+'), cancelled,
+               queued: Module.quorvaneHost.strokes.length > before };
+    });`, keys);
+  for (const seen of await press(kBrowserKeys)) {
+    check(!seen.cancelled && !seen.queued, `the page took ${seen.name} from the browser`);
+  }
+  await sleep(200);
+  const title = await player.host('[Module.quorvaneHost.keysTaken, Module.quorvaneHost.waitingForKey]');
+  check(title[0] === 0 && title[1], 'a key of the browser ended the title');
+  for (const seen of await press(kGameKeys)) {
+    check(seen.cancelled && seen.queued, `the page left ${seen.name} to the browser`);
+  }
+  console.log(`keys: ${kBrowserKeys.length} keys left to the browser, ` +
+              `${kGameKeys.length} of the game's taken`);
 }
 
 // The page with its data package altered so that main.gif does not begin
@@ -231,7 +209,7 @@ async function BrokenSplash(player, page) {
   const server = await serveFolder(page, { '/quorvane.data': data });
   try {
     await player.load(server.url);
-    await player.browser.waitFor('the program to stop', 'return Module.quorvaneHost.ended;');
+    await player.ended();
     const seen = await player.host(`({
       text: document.getElementById('startup-text').textContent,
       textShown: !document.getElementById('startup-text').hidden,
@@ -246,60 +224,17 @@ async function BrokenSplash(player, page) {
   }
 }
 
-async function Main() {
-  const { values } = parseArgs({
-    options: { page: { type: 'string' }, quorvane: { type: 'string' }, pictures: { type: 'string' } },
-  });
-  check(values.page && values.quorvane && values.pictures,
-        'usage: play_in_browser.mjs --page DIR --quorvane FILE --pictures DIR');
-  const page = path.resolve(values.page);
-  const quorvane = path.resolve(values.quorvane);
-  const pictures = path.resolve(values.pictures);
-  const chromium = findOnPath('chromium');
-  const chromedriver = findOnPath('chromedriver');
-  check(chromium && chromedriver, 'chromium and chromedriver must be on PATH');
-
-  const work = mkdtempSync(path.join(tmpdir(), 'quorvane-browser-'));
-  let server = null;
+runPageTest('play_in_browser', kWholeRunMs, async ({ page, quorvane, pictures, folder, startBrowser }) => {
+  const snap = headlessSnaps({ quorvane, pictures, script: HeadlessScript(), folder });
+  const server = await serveFolder(page);
   try {
-    const scriptFile = path.join(work, 'to-controls.txt');
-    writeFileSync(scriptFile, HeadlessScript());
-    try {
-      execFileSync(quorvane, ['--headless', '--script', scriptFile, '--snap-dir', work], {
-        cwd: pictures,
-        stdio: ['ignore', 'ignore', 'inherit'],
-        timeout: 60000,
-      });
-    } catch (error) {
-      // The script ends while the program waits at the controls box.
-      if (error.status !== 3) throw error;
-    }
-    server = await serveFolder(page);
-    browser = await Browser.start({ chromium, chromedriver });
-    const player = new Player(browser);
-    await PlayThrough(player, work, server.url);
+    const player = new Player(await startBrowser());
+    await PlayThrough(player, snap, server.url);
+    await FullScreen(player);
+    await BrowserKeys(player);
+    check(server.missing.length === 0, `the page asked for missing files: ${server.missing}`);
     await BrokenSplash(player, page);
   } finally {
-    if (browser) await browser.close();
-    if (server) server.close();
-    rmSync(work, { recursive: true, force: true });
+    server.close();
   }
-}
-
-let browser = null;
-const watchdog = setTimeout(() => {
-  console.error(`play_in_browser: still running after ${kWholeRunMs / 1000} s; stopped`);
-  if (browser) browser.kill();
-  process.exit(1);
-}, kWholeRunMs);
-Main().then(
-  () => {
-    clearTimeout(watchdog);
-    console.log('play_in_browser: passed');
-  },
-  (error) => {
-    clearTimeout(watchdog);
-    console.error(`play_in_browser: ${error.message}`);
-    process.exitCode = 1;
-  },
-);
+});

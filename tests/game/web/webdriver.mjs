@@ -1,5 +1,6 @@
 // A small WebDriver client for Debian's chromedriver and chromium: enough to
-// load a page, type on it, run a script in it and take a picture of an element.
+// load a page, type on it, run a script in it, take a picture of the page and
+// send the browser DevTools commands (screen sizes, touches, the network).
 import { spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, rmSync, statSync } from 'node:fs';
 import net from 'node:net';
@@ -14,6 +15,7 @@ export const Keys = {
   Escape: '\uE00C',
   Shift: '\uE008',
   Control: '\uE009',
+  Alt: '\uE00A',
 };
 
 // The full name of an executable found on PATH, or null.
@@ -54,7 +56,8 @@ async function withTimeout(promise, ms, what) {
 }
 
 export class Browser {
-  static async start({ chromium, chromedriver, windowSize = [1024, 800] }) {
+  // scale: device pixels to a CSS pixel, as a phone's screen has them.
+  static async start({ chromium, chromedriver, windowSize = [1024, 800], scale = 1 }) {
     const port = await freePort();
     // In a process group of its own, so that the browser it starts goes with it.
     const driver = spawn(chromedriver, [`--port=${port}`, '--allowed-ips=127.0.0.1'], {
@@ -78,6 +81,7 @@ export class Browser {
         '--autoplay-policy=no-user-gesture-required',
         `--window-size=${windowSize[0]},${windowSize[1]}`,
         `--user-data-dir=${profile}`,
+        `--force-device-scale-factor=${scale}`,
       ];
       if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
       const session = await browser.call('POST', '/session', {
@@ -137,6 +141,37 @@ export class Browser {
 
   go(url) {
     return this.call('POST', `${this.session}/url`, { url });
+  }
+
+  reload() {
+    return this.call('POST', `${this.session}/refresh`, {});
+  }
+
+  // A command of the DevTools protocol, sent to the page's target.
+  cdp(cmd, params = {}) {
+    return this.call('POST', `${this.session}/goog/cdp/execute`, { cmd, params });
+  }
+
+  // The page's viewport as a screen of width x height CSS pixels; a phone's
+  // is a mobile one with touch. The device pixels per CSS pixel stay the
+  // browser's own (Browser.start's scale): the protocol's emulated ratio
+  // places pages differently from a real screen's.
+  async viewport(width, height, { phone = false } = {}) {
+    await this.cdp('Emulation.setDeviceMetricsOverride', {
+      width,
+      height,
+      deviceScaleFactor: 0,
+      mobile: phone,
+      screenOrientation: width > height
+        ? { type: 'landscapePrimary', angle: 90 }
+        : { type: 'portraitPrimary', angle: 0 },
+    });
+    await this.cdp('Emulation.setTouchEmulationEnabled', { enabled: phone, maxTouchPoints: 5 });
+  }
+
+  // Runs the script in every page loaded from now on, before the page's own.
+  beforeEachPage(source) {
+    return this.cdp('Page.addScriptToEvaluateOnNewDocument', { source });
   }
 
   run(script, ...args) {

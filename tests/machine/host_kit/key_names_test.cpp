@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tests/support/pc_key_cases.h"
+
 namespace quorvane {
 namespace {
 
@@ -10,54 +14,12 @@ struct NameCase {
   KeyStroke key;
 };
 
-// Character codes and PC scan codes as the keyboard buffer holds them.
+// Names that only a script has: either case after ctrl+ and alt+, any key as
+// its character and scan code. Character codes and PC scan codes as the
+// keyboard buffer holds them.
 constexpr NameCase kNamedKeys[] = {
-    {"a", {'a', 0x1E}},
-    {"A", {'A', 0x1E}},
-    {"q", {'q', 0x10}},
-    {"1", {'1', 0x02}},
-    {"0", {'0', 0x0B}},
-    {"!", {'!', 0x02}},
-    {":", {':', 0x27}},
-    {";", {';', 0x27}},
-    {"\"", {'"', 0x28}},
-    {",", {',', 0x33}},
-    {"~", {'~', 0x29}},
-    {"#", {'#', 0x04}},
-    {"space", {' ', 0x39}},
-    {"enter", {13, 0x1C}},
-    {"esc", {27, 0x01}},
-    {"backspace", {8, 0x0E}},
-    {"tab", {9, 0x0F}},
-    {"up", {0, 72}},
-    {"down", {0, 80}},
-    {"left", {0, 75}},
-    {"right", {0, 77}},
-    {"home", {0, 0x47}},
-    {"end", {0, 0x4F}},
-    {"pgup", {0, 0x49}},
-    {"pgdn", {0, 0x51}},
-    {"ins", {0, 0x52}},
-    {"del", {0, 0x53}},
-    {"f1", {0, 59}},
-    {"f2", {0, 60}},
-    {"f10", {0, 68}},
-    {"f11", {0, 0x85}},
-    {"f12", {0, 0x86}},
-    {"ctrl+a", {1, 0x1E}},
-    {"ctrl+c", {3, 0x2E}},
-    {"ctrl+C", {3, 0x2E}},
-    {"ctrl+z", {26, 0x2C}},
-    {"alt+x", {0, 0x2D}},
-    {"alt+Q", {0, 0x10}},
-    {"ctrl+left", {0, 0x73}},
-    {"ctrl+right", {0, 0x74}},
-    {"ctrl+end", {0, 0x75}},
-    {"ctrl+break", {0, 0}},
-    {"ctrl+]", {29, 0x1B}},
-    {"ctrl+\\", {28, 0x2B}},
-    {"raw:e9:12", {0xE9, 0x12}},
-    {"raw:31:4F", {'1', 0x4F}},
+    {"ctrl+C", {3, 0x2E}},      {"alt+X", {0, 0x2D}},      {"raw:e9:12", {0xE9, 0x12}},
+    {"raw:31:4F", {'1', 0x4F}}, {"raw:1b:1a", {27, 0x1A}},
 };
 
 TEST(KeyNames, EachNameGivesItsCharacterAndScanCode) {
@@ -94,6 +56,25 @@ TEST(KeyNames, WrittenNamesReadBackAsTheSameKey) {
     EXPECT_EQ(KeyFromName(name), c.key) << c.name << " written as " << name;
   }
 }
+
+class KeyNameCases : public testing::TestWithParam<pc_key_cases::Case> {};
+
+// A name gives the key of its press, and the key is written under a name that
+// reads back as the same key.
+TEST_P(KeyNameCases, GiveThePcKeyboardsStroke) {
+  const pc_key_cases::Case& c = GetParam();
+  EXPECT_EQ(KeyFromName(c.script), c.expected);
+  if (c.expected) {
+    const std::string name = NameOfKey(*c.expected);
+    EXPECT_EQ(KeyFromName(name), c.expected) << "written as " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedCases, KeyNameCases,
+                         testing::ValuesIn(pc_key_cases::Where([](const pc_key_cases::Case& c) {
+                           return c.script != nullptr;
+                         })),
+                         pc_key_cases::CaseName);
 
 TEST(KeyNames, KeysAreWrittenUnderTheirPlainestName) {
   const NameCase cases[] = {

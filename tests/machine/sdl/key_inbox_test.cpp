@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "key_stroke_printer.h"
+#include "tests/support/key_stroke_printer.h"
 
 namespace quorvane {
 namespace {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "key_stroke_printer.h"
+#include "tests/support/key_stroke_printer.h"
+#include "tests/support/pc_key_cases.h"
 
 namespace quorvane {
 namespace {
@@ -148,6 +150,37 @@ TEST_F(WindowKeyboardTest, AltEnterPrintScreenAndCtrlAltF5BelongToTheWindow) {
   EXPECT_EQ(sink_.screenshots, 1);
   EXPECT_EQ(sink_.captureToggles, 1);
 }
+
+// A press of the shared cases as the desktop reports it: the key's place and
+// symbol with the left hand's shift keys, then the character it types as text.
+class WindowKeyboardCases : public testing::TestWithParam<pc_key_cases::Case> {};
+
+TEST_P(WindowKeyboardCases, GiveThePcKeyboardsStroke) {
+  const pc_key_cases::Case& c = GetParam();
+  const PcKeyPress& press = c.press;
+  const SDL_Scancode place = SDL_GetScancodeFromName(c.sdl.key);
+  ASSERT_NE(place, SDL_SCANCODE_UNKNOWN) << c.sdl.key;
+  const SDL_Keycode symbol = SDL_GetKeyFromName(c.sdl.symbol != nullptr ? c.sdl.symbol : c.sdl.key);
+  const auto modifiers =
+      static_cast<std::uint16_t>((press.shift ? KMOD_LSHIFT : 0) | (press.ctrl ? KMOD_LCTRL : 0) |
+                                 (press.alt ? KMOD_LALT : 0) | (press.numLock ? KMOD_NUM : 0));
+
+  RecordingSink sink;
+  WindowKeyboard keyboard(sink);
+  keyboard.KeyDown(Key(place, symbol, modifiers), false, Clock::time_point{});
+  if (c.expected && c.expected->character >= ' ') {
+    keyboard.TextInput(std::string(1, static_cast<char>(c.expected->character)));
+  }
+  std::vector<KeyStroke> expected;
+  if (c.expected) expected.push_back(*c.expected);
+  EXPECT_EQ(sink.strokes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedCases, WindowKeyboardCases,
+                         testing::ValuesIn(pc_key_cases::Where([](const pc_key_cases::Case& c) {
+                           return c.sdl.key != nullptr;
+                         })),
+                         pc_key_cases::CaseName);
 
 }  // namespace
 }  // namespace quorvane

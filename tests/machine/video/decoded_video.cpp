@@ -173,8 +173,9 @@ DecodedVideo DecodeVideo(const std::string& path, const FrameVisitor& visit) {
   // where a player starts the sound.
   if (video.soundStart < 0) {
     const auto lead = static_cast<std::size_t>(-video.soundStart * video.sampleRate + 0.5);
-    video.sound.erase(video.sound.begin(),
-                      video.sound.begin() + static_cast<std::ptrdiff_t>(std::min(lead, video.sound.size())));
+    video.sound.erase(
+        video.sound.begin(),
+        video.sound.begin() + static_cast<std::ptrdiff_t>(std::min(lead, video.sound.size())));
     video.soundStart = 0;
   }
   return video;

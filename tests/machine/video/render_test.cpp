@@ -62,23 +62,6 @@ std::string Described(const ProgramResult& result) {
          result.standardError;
 }
 
-// The frame a picture makes at a size: each frame pixel shows the picture
-// pixel under its centre, each palette component spread over 8 bits.
-std::vector<std::uint32_t> Reference(const VideoPicture& picture, FrameSize size) {
-  std::vector<std::uint32_t> frame(static_cast<std::size_t>(size.width * size.height));
-  const auto spread = [](int v) { return static_cast<std::uint32_t>((v * 510 + 63) / 126); };
-  for (int y = 0; y < size.height; ++y) {
-    const int row = (2 * y + 1) * kScreenHeight / (2 * size.height);
-    for (int x = 0; x < size.width; ++x) {
-      const int column = (2 * x + 1) * kScreenWidth / (2 * size.width);
-      const PaletteEntry& colour = picture.palette[picture.pixels[row * kScreenWidth + column]];
-      frame[static_cast<std::size_t>(y * size.width + x)] =
-          spread(colour.red) << 16 | spread(colour.green) << 8 | spread(colour.blue);
-    }
-  }
-  return frame;
-}
-
 // The mean difference per colour component, in levels of 255.
 double MeanError(const std::vector<std::uint32_t>& actual,
                  const std::vector<std::uint32_t>& expected) {
@@ -161,14 +144,15 @@ TEST_F(RenderTest, LosslessFramesShowEveryPollAndPauseAtItsTime) {
     const std::string path = Render(std::string("lossless-") + codec + ".mkv",
                                     {"--video-codec", codec, "--video-scale", "1"});
     int differing = 0;
-    const DecodedVideo video = DecodeVideo(path, [&](int frame,
-                                                     const std::vector<std::uint32_t>& pixels) {
-      if (frame >= static_cast<int>(expected.size())) return;
-      if (pixels != Reference(*expected[static_cast<std::size_t>(frame)], FrameSize::OfScale(1)) &&
-          ++differing <= 3) {
-        ADD_FAILURE() << "frame " << frame << " differs";
-      }
-    });
+    const DecodedVideo video =
+        DecodeVideo(path, [&](int frame, const std::vector<std::uint32_t>& pixels) {
+          if (frame >= static_cast<int>(expected.size())) return;
+          if (pixels != AreaWeightedFrame(*expected[static_cast<std::size_t>(frame)],
+                                          FrameSize::OfScale(1)) &&
+              ++differing <= 3) {
+            ADD_FAILURE() << "frame " << frame << " differs";
+          }
+        });
     ASSERT_EQ(video.failure, "");
     EXPECT_EQ(video.container, "matroska,webm");
     EXPECT_EQ(video.videoCodec, codec == std::string("ffv1") ? "ffv1" : "h264");
@@ -209,8 +193,8 @@ TEST_F(RenderTest, LossyVideosHoldEveryFrameCloseToTheLosslessOne) {
     const DecodedVideo video = DecodeVideo(
         Render(c.name, c.options), [&](int frame, const std::vector<std::uint32_t>& pixels) {
           if (frame >= static_cast<int>(expected.size())) return;
-          const double error =
-              MeanError(pixels, Reference(*expected[static_cast<std::size_t>(frame)], size));
+          const double error = MeanError(
+              pixels, AreaWeightedFrame(*expected[static_cast<std::size_t>(frame)], size));
           total += error;
           worst = std::max(worst, error);
         });

@@ -1,5 +1,6 @@
 #include "tests/machine/video/shown_run.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/run_program.h"
@@ -93,6 +94,51 @@ std::vector<double> ShownRun::BeepTimes() const {
     times.push_back(static_cast<double>(at) / (kMicrosecond * 1e6));
   }
   return times;
+}
+
+std::vector<std::uint32_t> AreaWeightedFrame(const VideoPicture& picture, FrameSize size) {
+  // Along a span of n frame pixels showing N picture pixels, frame pixel t
+  // covers [t N, (t + 1) N) and picture pixel i covers [i n, (i + 1) n).
+  struct Cover {
+    int pixel;
+    int overlap;
+  };
+  const auto under = [](int t, int n, int count) {
+    std::vector<Cover> covers;
+    for (int i = 0; i < count; ++i) {
+      const long overlap = std::min<long>((t + 1L) * count, (i + 1L) * n) -
+                           std::max<long>(static_cast<long>(t) * count, static_cast<long>(i) * n);
+      if (overlap > 0) covers.push_back({i, static_cast<int>(overlap)});
+    }
+    return covers;
+  };
+  std::vector<std::vector<Cover>> columns;
+  for (int x = 0; x < size.width; ++x) columns.push_back(under(x, size.width, kScreenWidth));
+  const auto spread = [](int v) { return (v * 510 + 63) / 126; };
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(size.width * size.height));
+  constexpr long kWhole = static_cast<long>(kScreenWidth) * kScreenHeight;
+  for (int y = 0; y < size.height; ++y) {
+    const std::vector<Cover> rows = under(y, size.height, kScreenHeight);
+    for (int x = 0; x < size.width; ++x) {
+      long red = 0, green = 0, blue = 0;
+      for (const Cover& row : rows) {
+        for (const Cover& column : columns[static_cast<std::size_t>(x)]) {
+          const PaletteEntry& colour =
+              picture.palette[picture.pixels[row.pixel * kScreenWidth + column.pixel]];
+          const long weight = static_cast<long>(row.overlap) * column.overlap;
+          red += weight * spread(colour.red);
+          green += weight * spread(colour.green);
+          blue += weight * spread(colour.blue);
+        }
+      }
+      const auto mean = [](long sum) {
+        return static_cast<std::uint32_t>((sum + kWhole / 2) / kWhole);
+      };
+      frame[static_cast<std::size_t>(y * size.width + x)] =
+          mean(red) << 16 | mean(green) << 8 | mean(blue);
+    }
+  }
+  return frame;
 }
 
 ShownRun ShowRun(const std::string& script, const fs::path& pictures) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/video/frame_painter.h"
 #include "machine/video/video_picture.h"
 
 namespace quorvane::testing {
@@ -28,6 +29,12 @@ struct ShownRun {
   // The time of each beep, in seconds from the first stretch.
   std::vector<double> BeepTimes() const;
 };
+
+// The frame of a picture at a size, worked out pixel by pixel: each frame
+// pixel the mean of the picture pixels under it weighted by the area of it
+// that each covers, per 8-bit channel, rounded to the nearest (a half up);
+// each palette component spread over 8 bits as v x 255 / 63, rounded.
+std::vector<std::uint32_t> AreaWeightedFrame(const VideoPicture& picture, FrameSize size);
 
 // Plays the script in this process on the headless host with the game's
 // pictures in `pictures`, and notes what it showed, up to where the script

@@ -14,6 +14,7 @@
 #include "machine/video/video_clock.h"
 #include "machine/video/video_format.h"
 #include "machine/video/yuv_frame.h"
+#include "tests/machine/video/shown_run.h"
 
 namespace quorvane {
 namespace {
@@ -164,13 +165,7 @@ VideoPicture Gradient() {
   return picture;
 }
 
-std::uint32_t Colour(const VideoPicture& picture, int x, int y) {
-  const PaletteEntry& entry = picture.palette[picture.pixels[y * kScreenWidth + x]];
-  const auto spread = [](int v) { return static_cast<std::uint32_t>((v * 255 * 2 + 63) / 126); };
-  return spread(entry.red) << 16 | spread(entry.green) << 8 | spread(entry.blue);
-}
-
-TEST(FramePainter, EachFramePixelShowsThePicturePixelUnderItsCentre) {
+TEST(FramePainter, EachFramePixelIsTheAreaWeightedMeanOfThePicturePixelsUnderIt) {
   const VideoPicture picture = Gradient();
   for (const int scale : {1, 2, 3}) {
     const FrameSize size = FrameSize::OfScale(scale);
@@ -178,13 +173,7 @@ TEST(FramePainter, EachFramePixelShowsThePicturePixelUnderItsCentre) {
     FramePainter painter(size);
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(size.width * size.height));
     painter.Paint(picture, frame.data());
-    for (int y = 0; y < size.height; ++y) {
-      const int row = (2 * y + 1) * kScreenHeight / (2 * size.height);
-      for (int x = 0; x < size.width; ++x) {
-        ASSERT_EQ(frame[y * size.width + x], Colour(picture, x / scale, row))
-            << "scale " << scale << " at " << x << ", " << y;
-      }
-    }
+    EXPECT_TRUE(frame == testing::AreaWeightedFrame(picture, size)) << "scale " << scale;
   }
 }
 

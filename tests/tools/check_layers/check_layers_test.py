@@ -56,6 +56,8 @@ CASES = [
      'game/bombs.cpp:1: game (game) -> machine/video (video)'),
     ("image/show.cpp", '#include "game/frame_loop.h"\n', "image/show.cpp:1: image (image) -> game (game)"),
     ("game/hits.cpp", '#include "machine/sdl/window.h"\n', "game/hits.cpp:1: game (game) -> machine/sdl (sdl)"),
+    ("game/hits.cpp", "void Hit(Machine& machine) {\n  machine.host.Pause(16667);\n}\n",
+     "game/hits.cpp:2: game code calls the host"),
     ("game/web/page.cpp", '#include "game/desktop/main.cpp"\n', "game/web/page.cpp:1: game/web (page) -> game/desktop"),
     ("art/bomb.cpp", '#include "machine/screen.h"\n', "art/bomb.cpp:1: art (art) -> machine (core)"),
     ("tests/image/a_test.cpp", '#include "tests/machine/keys.h"\n',

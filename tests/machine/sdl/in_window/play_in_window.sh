@@ -5,9 +5,15 @@
 #   play_in_window.sh play  QUORVANE PICTURES TOOLS SCRIPT
 #     types through the splash, the dialogue (entering a code) and the set-up;
 #     checks that the window shows the controls box exactly as a headless run
-#     of SCRIPT snaps it, and that PrintScreen saves that same snapshot; plays
-#     (holds a and z, fires), quits with q, leaves the closing screen, and
-#     checks the exit status 0, the title line and, in the trace, the play.
+#     of SCRIPT snaps it, scaled sharp, at 960 x 720 and resized to 1000 x 750,
+#     and that PrintScreen saves that same snapshot; plays (holds a and z,
+#     fires), quits with q, leaves the closing screen, and checks the exit
+#     status 0, the title line and, in the trace, the play.
+#   play_in_window.sh picture QUORVANE PICTURES TOOLS SCRIPT FILTER TOLERANCE OPTIONS SIZE=PLACE...
+#     starts the game with OPTIONS (one list of words, - for none), types through to the
+#     controls box, and checks that the window shows it scaled by FILTER
+#     (each channel within TOLERANCE levels) at each SIZE (WxH; the window is
+#     resized to it after the first) with the picture at PLACE (X,Y,WxH).
 #   play_in_window.sh close QUORVANE PICTURES TOOLS
 #     closes the window at the splash as a window manager's close button does,
 #     and checks that the program ends at once with exit status 0.
@@ -18,6 +24,10 @@
 #     that its last frame shows the saved screen (within the lossy codec's
 #     error), and that the recording beside it renders again to the same last
 #     picture exactly.
+#   play_in_window.sh terminate QUORVANE PICTURES TOOLS
+#     sends SIGTERM at the splash, in the dialogue and in play, and checks each
+#     time that the program ends within a second with exit status 0 and that
+#     its window is gone.
 set -euo pipefail
 mode=$1 quorvane=$2 pictures=$3 tools=$4 script=${5:-}
 
@@ -129,30 +139,99 @@ if [ "$mode" = close ]; then
   exit 0
 fi
 
+# Sends SIGTERM; the program must end within a second and take its window along.
+terminate_and_check() {
+  local stage=$1 shown=$window
+  kill -TERM "$pid"
+  await_end 10
+  check_title_and_status
+  xdotool search --name '^Quorvane$' 2>/dev/null | grep -qx "$shown" &&
+    fail "the window stays after SIGTERM $stage"
+  echo "SIGTERM $stage: ended with exit status 0, window gone"
+}
+
+if [ "$mode" = terminate ]; then
+  start_in_window
+  terminate_and_check "at the splash"
+  start_in_window
+  xdotool key --delay 80 space
+  xdotool type --delay 80 y
+  sleep 0.3
+  terminate_and_check "in the dialogue"
+  start_in_window --trace trace.txt
+  xdotool key --delay 80 space
+  xdotool type --delay 80 n
+  xdotool key --delay 80 Return space space
+  for _ in $(seq 50); do
+    [ -s trace.txt ] && break
+    sleep 0.1
+  done
+  [ -s trace.txt ] || fail "no frame of play within 5 s"
+  terminate_and_check "in play"
+  [ -z "$(tail -c 1 trace.txt)" ] || fail "the trace ends in the middle of a line"
+  exit 0
+fi
+
 "$quorvane" --headless --script "$script" --snap-dir "$work" >/dev/null 2>headless.txt ||
   fail "the headless run of $script failed: $(cat headless.txt)"
 [ -f controls.png ] || fail "the headless run left no controls.png"
 
-start_in_window --trace trace.txt
-xdotool key --delay 80 space
-xdotool type --delay 80 y
-xdotool key --delay 80 Return
-xdotool type --delay 80 glimmerpath42
-xdotool key --delay 80 Return
-xdotool type --delay 80 n
-xdotool key --delay 80 Return space
+# Through the splash, the dialogue and the set-up to the controls box.
+type_to_the_controls() {
+  xdotool key --delay 80 space
+  xdotool type --delay 80 y
+  xdotool key --delay 80 Return
+  xdotool type --delay 80 glimmerpath42
+  xdotool key --delay 80 Return
+  xdotool type --delay 80 n
+  xdotool key --delay 80 Return space
+}
 
-# The controls box: the window must come to show the headless snapshot.
-shown=
-for _ in $(seq 50); do
-  xwd -id "$window" -silent >window.xwd
-  if "$tools/window_picture_check" window.xwd controls.png >check.txt 2>&1; then
-    shown=yes
-    break
+# Waits for the window to show the controls box: check_picture FILTER TOLERANCE SIZE=PLACE.
+# A size after the first is first given to the window, moved to the top left
+# corner of the display so that all of it is on the display for xwd to see.
+resized=
+check_picture() {
+  local size=${3%%=*} place=${3#*=}
+  if [ -n "$resized" ]; then
+    xdotool windowmove "$window" 0 0 windowsize "$window" "${size%x*}" "${size#*x}"
   fi
-  sleep 0.2
-done
-[ -n "$shown" ] || fail "the window never showed the controls box: $(cat check.txt)"
+  resized=yes
+  local shown=
+  for _ in $(seq 50); do
+    xwd -id "$window" -silent >window.xwd
+    if "$tools/window_picture_check" window.xwd controls.png "$1" "$size" "$place" "$2" \
+      >check.txt 2>&1; then
+      shown=yes
+      break
+    fi
+    sleep 0.2
+  done
+  [ -n "$shown" ] || fail "the window never showed the controls box, $1, at $size: $(cat check.txt)"
+  echo "$(cat check.txt)"
+}
+
+if [ "$mode" = picture ]; then
+  filter=$6 tolerance=$7 options=$8
+  shift 8
+  [ "$options" = - ] && options=
+  # shellcheck disable=SC2086 # the options are a list of words
+  start_in_window $options
+  type_to_the_controls
+  for check in "$@"; do
+    check_picture "$filter" "$tolerance" "$check"
+  done
+  "$tools/send_close_request" "$window" || fail "could not ask the window to close"
+  await_end 50
+  check_title_and_status
+  exit 0
+fi
+
+start_in_window --trace trace.txt
+type_to_the_controls
+# The controls box: the window must come to show the headless snapshot.
+check_picture sharp 0 960x720=0,0,960x720
+check_picture sharp 0 1000x750=0,0,1000x750
 
 xdotool key Print
 for _ in $(seq 50); do

@@ -1,4 +1,4 @@
-#include "machine/sdl/pc_characters.h"
+#include "machine/pc_characters.h"
 
 #include <array>
 #include <cstdint>
