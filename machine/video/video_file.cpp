@@ -291,6 +291,8 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
   const int allocated =
       avformat_alloc_output_context2(&s.output, nullptr, muxer.c_str(), target.c_str());
   if (allocated < 0 || s.output == nullptr) return s.Fail("no " + muxer + " container", allocated);
+  // The same run makes the same file: no random identifiers, no dates.
+  s.output->flags |= AVFMT_FLAG_BITEXACT;
   s.packet = av_packet_alloc();
   if (s.packet == nullptr) return s.Fail("", AVERROR(ENOMEM));
   if (!s.OpenVideo(settings) || !s.OpenAudio(settings)) return false;

@@ -188,13 +188,17 @@ TEST_F(RenderTest, LossyVideosHoldEveryFrameCloseToTheLosslessOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const FrameSize size{c.width, c.width * 3 / 4};
+    // The lossless frames, painted as the lossless videos above are (and as
+    // the painter's own test holds against the area-weighted reference).
+    FramePainter painter(size);
+    std::vector<std::uint32_t> lossless(static_cast<std::size_t>(size.width * size.height));
     double total = 0;
     double worst = 0;
     const DecodedVideo video = DecodeVideo(
         Render(c.name, c.options), [&](int frame, const std::vector<std::uint32_t>& pixels) {
           if (frame >= static_cast<int>(expected.size())) return;
-          const double error = MeanError(
-              pixels, AreaWeightedFrame(*expected[static_cast<std::size_t>(frame)], size));
+          painter.Paint(*expected[static_cast<std::size_t>(frame)], lossless.data());
+          const double error = MeanError(pixels, lossless);
           total += error;
           worst = std::max(worst, error);
         });
@@ -403,20 +407,21 @@ TEST_F(RenderTest, FaultsAreToldInOneLineAndLeaveNoFile) {
 
 // Ctrl+C during a render stops it with a whole video of what was rendered.
 TEST_F(RenderTest, AnInterruptedRenderLeavesAPlayableVideo) {
-  // The splash held for 100000 polls: minutes of video.
+  // The splash held for 200000 polls: most of an hour of video; counting its frames first takes a
+  // fraction of the time before the signal.
   WriteWholeFile(output_.Path() / "long.script",
-                 "clock 12:00:00.00\nwait 100000\nkey space\nwait\n");
+                 "clock 12:00:00.00\nwait 200000\nkey space\nwait\n");
   const std::string path = output_.File("cut.mp4");
   const ProgramResult result =
       Quorvane({"--replay", output_.File("long.script"), "--video", path, "--video-scale", "1"}, 0,
-               std::chrono::milliseconds(700));
+               std::chrono::milliseconds(1000));
   EXPECT_EQ(result.exitStatus, 0) << Described(result);
   EXPECT_NE(result.standardError.find("quorvane: stopped early; wrote " + path), std::string::npos)
       << result.standardError;
   const DecodedVideo video = DecodeVideo(path);
   ASSERT_EQ(video.failure, "");
   EXPECT_GT(video.frameTimes.size(), 0u);
-  EXPECT_LT(video.frameTimes.size(), 100'000u);
+  EXPECT_LT(video.frameTimes.size(), 200'000u);
   EXPECT_NEAR(video.duration, static_cast<double>(video.frameTimes.size()) * kFrameSeconds, 0.05);
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }

@@ -105,10 +105,13 @@ std::vector<std::uint32_t> AreaWeightedFrame(const VideoPicture& picture, FrameS
   };
   const auto under = [](int t, int n, int count) {
     std::vector<Cover> covers;
-    for (int i = 0; i < count; ++i) {
-      const long overlap = std::min<long>((t + 1L) * count, (i + 1L) * n) -
-                           std::max<long>(static_cast<long>(t) * count, static_cast<long>(i) * n);
-      if (overlap > 0) covers.push_back({i, static_cast<int>(overlap)});
+    // The picture pixels from the one at the span's start to the one at its end.
+    const long first = static_cast<long>(t) * count / n;
+    const long last = ((t + 1L) * count - 1) / n;
+    for (long i = first; i <= last; ++i) {
+      const long overlap = std::min<long>((t + 1L) * count, (i + 1) * n) -
+                           std::max<long>(static_cast<long>(t) * count, i * n);
+      if (overlap > 0) covers.push_back({static_cast<int>(i), static_cast<int>(overlap)});
     }
     return covers;
   };
