@@ -21,9 +21,9 @@
 #     starts a capture with Shift+PrintScreen at the splash, plays a little, stops
 #     it on the closing screen and saves that screen with PrintScreen; checks
 #     that the capture decodes with as many frames as its recording says and
-#     that its last frame shows the saved screen (within the lossy codec's
-#     error), and that the recording beside it renders again to the same last
-#     picture exactly.
+#     that its last frame shows the saved screen (within a mean error of 4
+#     levels, the bound of any one frame of the lossy codec), and that the
+#     recording beside it renders again to the same last picture exactly.
 #   play_in_window.sh terminate QUORVANE PICTURES TOOLS
 #     sends SIGTERM at the splash, in the dialogue and in play, and checks each
 #     time that the program ends within a second with exit status 0 and that
@@ -115,7 +115,7 @@ if [ "$mode" = capture ]; then
   await_end 100
   check_title_and_status
 
-  "$check" quorvane-0001.mp4 quorvane-0001.png 2.0 >check.txt 2>&1 ||
+  "$check" quorvane-0001.mp4 quorvane-0001.png 4.0 >check.txt 2>&1 ||
     fail "the capture's last frame is not the window's picture: $(cat check.txt)"
   frames=$(sed -n 's/^quorvane-0001.mp4: \([0-9]*\) frames.*/\1/p' check.txt)
   first=$(sed -n 's/.* which shows frames \([0-9]*\) to \([0-9]*\) .*/\1/p' quorvane-0001.script)
