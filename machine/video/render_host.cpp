@@ -15,7 +15,13 @@ std::vector<KeyStroke> RenderHost::PollKeyboard(bool keysWaiting) {
   ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
   // The recording ends here: so does the video.
   if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) throw ProgramEnd{0};
-  if (screen_->graphicsMode) Shown(recorder_ ? recorder_->Poll(Picture()) : clock_.Poll() >= 0);
+  if (screen_->graphicsMode) {
+    if (recorder_) {
+      Shown(recorder_->Poll(Picture()));
+    } else {
+      clock_.Poll();
+    }
+  }
   return std::move(outcome.keys);
 }
 
@@ -31,7 +37,11 @@ void RenderHost::Beep() {
 void RenderHost::Pause(int microseconds) {
   if (TerminationRequested()) throw ProgramEnd{0};
   if (!screen_->graphicsMode) return;
-  Shown(recorder_ ? recorder_->Pause(Picture(), microseconds) : clock_.Pause(microseconds) >= 0);
+  if (recorder_) {
+    Shown(recorder_->Pause(Picture(), microseconds));
+  } else {
+    clock_.Pause(microseconds);
+  }
 }
 
 const VideoPicture& RenderHost::Picture() {
@@ -39,6 +49,7 @@ const VideoPicture& RenderHost::Picture() {
   return picture_;
 }
 
+// After the recorder's frames of a poll or pause: its failure ends the run.
 void RenderHost::Shown(bool written) {
   if (!written) {
     diagnostics_ << "quorvane: " << recorder_->File().Failure() << "\n";

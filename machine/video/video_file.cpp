@@ -52,7 +52,7 @@ CodecChoice VideoCodecChoice(VideoCodec codec) {
               {"deadline", "realtime", "cpu-used", "8", "crf", "30", "b", "0", "row-mt", "1",
                "lag-in-frames", "0"}};
     case VideoCodec::kFfv1:
-      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", "4", "context", "0", "coder", "1"}};
+      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", "4"}};
     case VideoCodec::kX264Rgb:
       return {"libx264rgb", AV_PIX_FMT_BGR0, {"preset", "ultrafast", "qp", "0"}};
   }
