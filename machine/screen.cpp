@@ -7,6 +7,11 @@
 
 namespace quorvane {
 
+std::uint8_t EightBitComponent(std::uint8_t sixBits) {
+  const int v = std::min<int>(sixBits, 63);
+  return static_cast<std::uint8_t>((v * 255 + 31) / 63);
+}
+
 std::uint8_t ColourIndex(std::int16_t colour) {
   if (colour == -1) return kForegroundColour;
   return static_cast<std::uint8_t>(colour & 0xFF);

@@ -39,6 +39,9 @@ struct Screen {
   std::uint8_t Pixel(int x, int y) const { return memory[y * kScreenWidth + x]; }
 };
 
+// A 6-bit colour component as 8 bits: v x 255 / 63, rounded (63 gives 255).
+std::uint8_t EightBitComponent(std::uint8_t sixBits);
+
 // The palette index that a drawing colour selects: its low eight bits, except
 // that -1 (no colour given) draws the foreground colour.
 std::uint8_t ColourIndex(std::int16_t colour);

@@ -30,9 +30,9 @@ LAYERS = """
 core            machine                -
 host_kit        machine/host_kit       core
 video           machine/video          core host_kit
-headless        machine/headless       core host_kit
-sdl             machine/sdl            core host_kit video
-web             machine/web            core host_kit
+headless        machine/headless       core
+sdl             machine/sdl            core
+web             machine/web            core
 image           image                  core
 game            game                   core image
 desktop         game/desktop           core host_kit video headless sdl web image game

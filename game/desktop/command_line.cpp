@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "machine/host_kit/picture_filter.h"
+#include "machine/picture_filter.h"
 
 namespace quorvane {
 namespace {

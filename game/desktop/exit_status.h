@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/host_kit/run_status.h"
+#include "machine/run_status.h"
 
 namespace quorvane {
 

@@ -18,19 +18,21 @@
 #include "game/trace_writer.h"
 #include "machine/headless/headless_host.h"
 #include "machine/host_kit/line_file.h"
+#include "machine/host_kit/png_snapshot.h"
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
-#include "machine/host_kit/termination.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
+#include "machine/termination.h"
 #if QUORVANE_VIDEO
 #include "machine/video/render_host.h"
 #include "machine/video/render_progress.h"
 #include "machine/video/video_format.h"
 #include "machine/video/video_recorder.h"
+#include "machine/video/window_capture.h"
 #endif
 
 namespace quorvane {
@@ -176,8 +178,15 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
   const auto recordingSoFar = [&runSoFar, &runRecorder] {
     return runRecorder ? runSoFar.str() + runRecorder->PendingLines() : std::string();
   };
+  // The window writes its screenshots as PNG files and captures into videos.
+  WindowOptions windowOptions = options.window;
+  windowOptions.writePicture = WritePngSnapshot;
+#if QUORVANE_VIDEO
+  WindowCapture capture(recordingSoFar);
+  windowOptions.capture = &capture;
+#endif
   std::unique_ptr<Host> window;
-  if (!options.headless && !render) window = MakeSdlHost(options.window, recordingSoFar);
+  if (!options.headless && !render) window = MakeSdlHost(windowOptions);
   // A script in a window is watched there: the window shows and paces the run.
   std::unique_ptr<Host> host;
   if (render) {

@@ -1,14 +1,13 @@
 #include "machine/headless/headless_host.h"
 
-#include "machine/host_kit/run_status.h"
-#include "machine/host_kit/termination.h"
 #include "machine/program_end.h"
+#include "machine/run_status.h"
+#include "machine/termination.h"
 
 namespace quorvane {
 
-HeadlessHost::HeadlessHost(ScriptPlayer& player, std::ostream& startupText,
-                           std::ostream& diagnostics)
-    : player_(player), startupText_(startupText), diagnostics_(diagnostics) {}
+HeadlessHost::HeadlessHost(InputFeed& feed, std::ostream& startupText, std::ostream& diagnostics)
+    : feed_(feed), startupText_(startupText), diagnostics_(diagnostics) {}
 
 void HeadlessHost::WriteStartupText(std::string_view text) {
   startupText_ << text;
@@ -18,8 +17,8 @@ void HeadlessHost::WriteStartupText(std::string_view text) {
 std::vector<KeyStroke> HeadlessHost::PollKeyboard(bool keysWaiting) {
   // Asked to end by a signal, the run ends as the program's own end does.
   if (TerminationRequested()) throw ProgramEnd{0};
-  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
-  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) {
+  InputFeed::PollOutcome outcome = feed_.Poll(*screen_);
+  if (outcome.ended && !keysWaiting && outcome.keys.empty()) {
     diagnostics_ << "script ended while the program waits for a key\n";
     throw ProgramEnd{kScriptEndedStatus};
   }
@@ -31,7 +30,7 @@ void HeadlessHost::KeysDropped(int count) {
 }
 
 TimeOfDay HeadlessHost::ReadTimeOfDay() {
-  return player_.ReadTimeOfDay(*screen_);
+  return feed_.ReadTimeOfDay(*screen_);
 }
 
 }  // namespace quorvane

@@ -39,11 +39,6 @@ bool EncodePng(std::FILE* file, const std::uint8_t* pixels, const png_color* col
 
 }  // namespace
 
-std::uint8_t EightBitComponent(std::uint8_t sixBits) {
-  const int v = std::min<int>(sixBits, 63);
-  return static_cast<std::uint8_t>((v * 255 + 31) / 63);
-}
-
 bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string& failure) {
   png_color colours[256];
   for (int i = 0; i < 256; ++i) {

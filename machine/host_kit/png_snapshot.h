@@ -7,9 +7,6 @@
 
 namespace quorvane {
 
-// A 6-bit colour component as 8 bits: v x 255 / 63, rounded (63 gives 255).
-std::uint8_t EightBitComponent(std::uint8_t sixBits);
-
 // Writes the 320 x 200 picture (screen offsets 0 to 63999) as an 8-bit indexed
 // PNG holding all 256 palette entries. The file appears whole or not at all:
 // it is written beside the target and renamed. On failure says why in failure.

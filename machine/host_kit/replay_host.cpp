@@ -12,8 +12,8 @@ std::vector<KeyStroke> ReplayHost::PollKeyboard(bool keysWaiting) {
   // window; while the script plays, what was typed into it is not part of the run.
   std::vector<KeyStroke> typed = inner_.PollKeyboard(keysWaiting);
   if (scriptOver_) return typed;
-  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
-  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) {
+  InputFeed::PollOutcome outcome = player_.Poll(*screen_);
+  if (outcome.ended && !keysWaiting && outcome.keys.empty()) {
     // From this poll on the window's keys count, beginning with this poll's.
     scriptOver_ = true;
     return typed;

@@ -2,8 +2,8 @@
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/png_snapshot.h"
-#include "machine/host_kit/run_status.h"
 #include "machine/program_end.h"
+#include "machine/run_status.h"
 
 namespace quorvane {
 
@@ -13,14 +13,14 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string snap
       snapDirectory_(std::move(snapDirectory)),
       diagnostics_(diagnostics) {}
 
-ScriptPlayer::PollOutcome ScriptPlayer::Poll(const Screen& screen) {
+InputFeed::PollOutcome ScriptPlayer::Poll(const Screen& screen) {
   GoOn(screen);
   PollOutcome outcome;
   outcome.keys.swap(keysForNextPoll_);
   if (pollsToLet_ > 0) {
     --pollsToLet_;
   } else {
-    outcome.scriptEnded = true;
+    outcome.ended = true;
   }
   return outcome;
 }

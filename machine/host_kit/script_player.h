@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/host_kit/script.h"
+#include "machine/input_feed.h"
 #include "machine/key_stroke.h"
 #include "machine/screen.h"
 
@@ -17,22 +18,18 @@ namespace quorvane {
 // reaches a wait or its end. A wait of N lets N polls happen, the first of them
 // the poll at which it is reached. Keys that the script queues arrive at the
 // next poll.
-class ScriptPlayer {
+class ScriptPlayer final : public InputFeed {
  public:
   // Snapshots go to snapDirectory/NAME.png; problems are told on diagnostics.
   ScriptPlayer(std::vector<ScriptCommand> commands, std::string snapDirectory,
                std::ostream& diagnostics);
 
-  struct PollOutcome {
-    std::vector<KeyStroke> keys;  // the keys that arrive at this poll, oldest first
-    bool scriptEnded = false;     // no wait lets this poll happen: the script has ended
-  };
-
-  // One keyboard poll. A snapshot that cannot be written stops the run.
-  PollOutcome Poll(const Screen& screen);
+  // One keyboard poll; it has ended the script when no wait lets it happen. A
+  // snapshot that cannot be written stops the run.
+  PollOutcome Poll(const Screen& screen) override;
 
   // The next queued reading, else the clock, which then steps on.
-  TimeOfDay ReadTimeOfDay(const Screen& screen);
+  TimeOfDay ReadTimeOfDay(const Screen& screen) override;
 
  private:
   void GoOn(const Screen& screen);

@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-// The beep (machine/host_kit/beep_tone.h) on the audio device, which is
+// The beep (machine/beep_tone.h) on the audio device, which is
 // opened at the first beep; without one the beep is silent.
 class Beeper {
  public:

@@ -1,7 +1,5 @@
 #include "machine/sdl/display_colours.h"
 
-#include "machine/host_kit/png_snapshot.h"
-
 namespace quorvane {
 
 std::array<std::uint32_t, 256> DisplayColours(const Palette& palette) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/host_kit/pixel_buffer.h"
+#include "machine/pixel_buffer.h"
 
 namespace quorvane {
 

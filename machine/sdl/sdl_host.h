@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "machine/host.h"
 #include "machine/sdl/window_options.h"
@@ -15,11 +13,8 @@ namespace quorvane {
 // ends the program as EndProgram does. A window that cannot open ends the
 // program with status 1 and SDL's reason on standard error.
 //
-// Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops a capture of the window's run to
-// quorvane-NNNN.mp4 in the current folder, made as a render of the run's
-// recording would make it; `runSoFar`, if given, gives the run's recording up
-// to the moment, which then goes beside the video as quorvane-NNNN.script.
-std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options,
-                                  std::function<std::string()> runSoFar = {});
+// Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops the options' capture of
+// the run, if there is one.
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
 
 }  // namespace quorvane

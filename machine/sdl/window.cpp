@@ -14,9 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "machine/host_kit/png_snapshot.h"
-#include "machine/host_kit/screenshot_names.h"
-#include "machine/host_kit/sharp_scaler.h"
+#include "machine/screenshot_names.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
@@ -24,6 +22,7 @@
 #include "machine/sdl/sharp_shader.h"
 #include "machine/sdl/window_gamepads.h"
 #include "machine/sdl/window_keyboard.h"
+#include "machine/sharp_scaler.h"
 
 namespace quorvane {
 namespace {
@@ -93,7 +92,7 @@ class Window::Thread final : public KeySink {
 
   void Stroke(KeyStroke stroke) override { owner_.keys_.Put(stroke); }
   void ToggleFullscreen() override;
-  // Saves the picture the window shows as an indexed PNG in the current folder.
+  // Saves the picture the window shows as a picture file in the current folder.
   void PrintScreen() override;
   // The program's thread starts or stops the capture at its next poll.
   void ToggleCapture() override { owner_.captureRequested_ = true; }
@@ -336,8 +335,8 @@ void Window::Thread::PrintScreen() {
   std::copy(shown_.pixels.begin(), shown_.pixels.end(), screen.memory.begin());
   screen.palette = shown_.palette;
   const std::string name = screenshotNames_.Next();
-  std::string failure;
-  if (WritePngSnapshot(screen, name, failure)) {
+  std::string failure = "this program writes no pictures";
+  if (options_.writePicture && options_.writePicture(screen, name, failure)) {
     std::fprintf(stderr, "quorvane: saved the screen as %s\n", name.c_str());
   } else {
     std::fprintf(stderr, "quorvane: cannot save the screen as %s: %s\n", name.c_str(),

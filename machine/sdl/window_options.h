@@ -1,7 +1,12 @@
 #pragma once
 
-#include "machine/host_kit/frame_pacer.h"
-#include "machine/host_kit/picture_filter.h"
+#include <functional>
+#include <string>
+
+#include "machine/frame_pacer.h"
+#include "machine/picture_filter.h"
+#include "machine/run_capture.h"
+#include "machine/screen.h"
 
 namespace quorvane {
 
@@ -15,6 +20,12 @@ struct WindowOptions {
   bool fullscreen = false;
   double framesPerSecond = FramePacer::kFramesPerSecond;  // 0: unpaced
   bool gamepads = true;  // gamepads type the game's keys (--no-gamepad: ignored)
+
+  // What the window cannot do by itself, given by the program: write the
+  // screen as a picture file (PrintScreen; false with the reason when it
+  // cannot), and follow the run with a capture (Ctrl+Alt+F5). Either may be missing.
+  std::function<bool(const Screen&, const std::string& path, std::string& failure)> writePicture;
+  RunCapture* capture = nullptr;
 };
 
 }  // namespace quorvane

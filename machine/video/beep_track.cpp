@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "machine/host_kit/beep_tone.h"
+#include "machine/beep_tone.h"
 
 namespace quorvane {
 

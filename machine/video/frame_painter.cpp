@@ -1,7 +1,5 @@
 #include "machine/video/frame_painter.h"
 
-#include "machine/host_kit/png_snapshot.h"
-
 namespace quorvane {
 
 void FramePainter::Paint(const VideoPicture& picture, std::uint32_t* frame) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/host_kit/sharp_scaler.h"
+#include "machine/sharp_scaler.h"
 #include "machine/video/video_picture.h"
 
 namespace quorvane {
@@ -19,7 +19,7 @@ struct FrameSize {
 };
 
 // Paints pictures into frames of one size, the picture filling the whole
-// frame, scaled sharp as in the window (machine/host_kit/sharp_scaler.h):
+// frame, scaled sharp as in the window (machine/sharp_scaler.h):
 // each frame pixel the area-weighted mean of the picture pixels under it,
 // each palette colour spread over 8 bits as in a snapshot (63 gives 255).
 // Frames are 32-bit pixels 0x00RRGGBB, `width` to a row, rows from the top.

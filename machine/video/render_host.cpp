@@ -1,8 +1,8 @@
 #include "machine/video/render_host.h"
 
-#include "machine/host_kit/run_status.h"
-#include "machine/host_kit/termination.h"
 #include "machine/program_end.h"
+#include "machine/run_status.h"
+#include "machine/termination.h"
 
 namespace quorvane {
 
@@ -12,9 +12,9 @@ RenderHost::RenderHost(ScriptPlayer& player, VideoRecorder* recorder, RenderProg
 
 std::vector<KeyStroke> RenderHost::PollKeyboard(bool keysWaiting) {
   if (TerminationRequested()) throw ProgramEnd{0};
-  ScriptPlayer::PollOutcome outcome = player_.Poll(*screen_);
+  InputFeed::PollOutcome outcome = player_.Poll(*screen_);
   // The recording ends here: so does the video.
-  if (outcome.scriptEnded && !keysWaiting && outcome.keys.empty()) throw ProgramEnd{0};
+  if (outcome.ended && !keysWaiting && outcome.keys.empty()) throw ProgramEnd{0};
   if (screen_->graphicsMode) {
     if (recorder_) {
       Shown(recorder_->Poll(Picture()));

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "machine/host_kit/picture_filter.h"
+#include "machine/picture_filter.h"
 #include "machine/screen.h"
 #include "machine/sdl/sdl_host.h"
 #include "machine/type_ahead.h"

@@ -1,8 +1,9 @@
-#include "machine/host_kit/termination.h"
+#include "machine/termination.h"
 
 #include <signal.h>
 
 #include <atomic>
+#include <initializer_list>
 
 namespace quorvane {
 namespace {

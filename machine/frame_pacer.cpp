@@ -1,4 +1,4 @@
-#include "machine/host_kit/frame_pacer.h"
+#include "machine/frame_pacer.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/host_kit/pixel_buffer.h"
+#include "machine/pixel_buffer.h"
 #include "machine/screen.h"
 
 namespace quorvane {

@@ -1,4 +1,4 @@
-#include "machine/host_kit/sharp_scaler.h"
+#include "machine/sharp_scaler.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "machine/host_kit/screenshot_names.h"
+#include "machine/screenshot_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "machine/run_capture.h"
+#include "machine/screenshot_names.h"
+#include "machine/video/live_capture.h"
+#include "machine/video/video_clock.h"
+
+namespace quorvane {
+
+// The window's capture, as a video file beside the run's keys: Ctrl+Alt+F5 (or Shift+PrintScreen)
+// starts it at the next poll and stops it at the poll after the next press. Its video shows what a
+// render of the run's recording shows from that poll on, and its failures are told without stopping
+// play.
+class WindowCapture final : public RunCapture {
+ public:
+  // runSoFar, if given, gives the run's recording up to the moment, which goes
+  // beside the video as quorvane-NNNN.script.
+  explicit WindowCapture(std::function<std::string()> runSoFar) : runSoFar_(std::move(runSoFar)) {}
+  ~WindowCapture() override { Stop(); }
+
+  void Toggle() override;
+  void Poll(const Screen& screen) override;
+  void Pause(const Screen& screen, int microseconds) override;
+  void Beep() override;
+  void Stop() override;
+
+ private:
+  bool Running();
+  void Start();
+  static std::string ScriptBeside(const std::string& video);
+  bool WriteScript(const std::string& path);
+
+  std::function<std::string()> runSoFar_;
+  LiveCapture capture_;
+  VideoClock clock_;  // the run's, as its render counts it
+  std::int64_t firstFrame_ = 0;
+  std::string name_;
+  ScreenshotNames names_{[](const std::string& name) {
+                           return std::filesystem::exists(name) ||
+                                  std::filesystem::exists(ScriptBeside(name));
+                         },
+                         ".mp4"};
+};
+
+}  // namespace quorvane
