@@ -144,5 +144,15 @@ TEST(Dac, SixWritesAfterAnIndexSetTwoEntriesAndTheThirdKeepsItsColour) {
   EXPECT_EQ(screen.palette[0], (PaletteEntry{1, 2, 3}));
 }
 
+TEST(Palette, SixBitComponentsWidenToEightBitsRounded) {
+  struct Case {
+    std::uint8_t sixBits, eightBits;
+  };
+  // v x 255 / 63: 1 -> 4.05, 31 -> 125.48, 32 -> 129.52, 62 -> 250.95.
+  constexpr Case kCases[] = {{0, 0},    {1, 4},    {21, 85},  {31, 125},
+                             {32, 130}, {42, 170}, {62, 251}, {63, 255}};
+  for (const Case& c : kCases) EXPECT_EQ(EightBitComponent(c.sixBits), c.eightBits) << +c.sixBits;
+}
+
 }  // namespace
 }  // namespace quorvane

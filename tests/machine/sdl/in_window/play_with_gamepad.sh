@@ -12,34 +12,12 @@
 set -euo pipefail
 quorvane=$1 pictures=$2 player=$3 pads=$4
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$pictures"/main.gif "$pictures"/player.gif "$pictures"/bang.gif "$pictures"/evilbomb.gif \
-  "$pictures"/bullet.gif "$work"/
-cd "$work"
-
-fail() {
-  echo "FAIL: $*"
-  [ -s stderr.txt ] && sed 's/^/  quorvane: /' stderr.txt
-  exit 1
-}
+. "$(dirname "$0")/window_run_kit.sh"
 
 QUORVANE_PAD_SCRIPT=$pads LD_PRELOAD=$player \
   "$quorvane" --trace trace.txt --record recording.txt </dev/null >stdout.txt 2>stderr.txt &
 pid=$!
-for _ in $(seq 300); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after 30 s"
-status=0
-wait "$pid" || status=$?
-pid=
+await_end 300
 
 [ "$status" -eq 0 ] || fail "exit status $status, not 0"
 grep -qx "Quorvane v1.2 BETA 201202" stdout.txt || fail "no title line on the terminal"
