@@ -61,6 +61,8 @@ constexpr Option kOptions[] = {
     {"--video-scale", Takes::kValue, "N", "video of N x 320 by N x 240 pixels (default 3)"},
     {"--video-codec", Takes::kValue, "NAME",
      "h264, vp9, ffv1 or x264rgb (the last two lossless, .mkv)"},
+    {"--video-threads", Takes::kValue, "N",
+     "encoder threads, 1 to 64 (default: the cores the program may use)"},
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
     {"--no-aspect", Takes::kNothing, "", "square pixels instead of the 4:3 picture"},
     {"--integer", Takes::kNothing, "", "whole-number scale factors only"},
@@ -110,6 +112,12 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     (name == "--scale" ? options.window.scale : options.videoScale) = *scale;
   } else if (name == "--video-codec") {
     options.videoCodec = std::string(value);
+  } else if (name == "--video-threads") {
+    const auto threads = WholeNumber(value);
+    if (!threads || *threads < 1 || *threads > kMostVideoThreads) {
+      return "--video-threads needs a whole number from 1 to " + std::to_string(kMostVideoThreads);
+    }
+    options.videoThreads = *threads;
   } else if (name == "--no-aspect") {
     options.window.keepAspect = false;
   } else if (name == "--integer") {
@@ -175,12 +183,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
       parsed.error = std::move(fault);
       return parsed;
     }
-    videoDetailGiven = videoDetailGiven || name == "--video-scale" || name == "--video-codec";
+    videoDetailGiven = videoDetailGiven || name == "--video-scale" || name == "--video-codec" ||
+                       name == "--video-threads";
   }
   const CommandLine& options = parsed.options;
   if (options.showHelp || options.showVersion) return parsed;
   if (videoDetailGiven && options.videoFile.empty()) {
-    parsed.error = "--video-scale and --video-codec go with --video FILE";
+    parsed.error = "--video-scale, --video-codec and --video-threads go with --video FILE";
   } else if (!options.videoFile.empty() && options.scriptFile.empty()) {
     parsed.error = "--video renders a run: name it with --replay FILE (or --script FILE)";
   }

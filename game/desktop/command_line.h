@@ -11,6 +11,8 @@ namespace quorvane {
 
 inline constexpr std::string_view kVersionText = "quorvane 1.2.0";
 
+inline constexpr int kMostVideoThreads = 64;
+
 // How this run is to be made, from the command line.
 struct CommandLine {
   bool headless = false;
@@ -22,6 +24,7 @@ struct CommandLine {
   std::string videoFile;
   int videoScale = 3;
   std::string videoCodec;  // empty: the container's own
+  int videoThreads = 0;    // 0: as many as the cores the program may run on
   WindowOptions window;
   bool showHelp = false;
   bool showVersion = false;

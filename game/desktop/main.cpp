@@ -32,6 +32,7 @@
 #include "machine/video/render_progress.h"
 #include "machine/video/video_format.h"
 #include "machine/video/video_recorder.h"
+#include "machine/video/video_threads.h"
 #include "machine/video/window_capture.h"
 #endif
 
@@ -229,6 +230,7 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
   settings.size = FrameSize::OfScale(options.videoScale);
+  settings.threads = options.videoThreads > 0 ? options.videoThreads : CoresAvailable();
   VideoRender render(options.videoFile, settings, FramesOfRun(commands));
   if (!render.recorder.Open(options.videoFile)) {
     return Refuse(render.recorder.File().Failure());

@@ -18,7 +18,6 @@ extern "C" {
 #include <vector>
 
 #include "machine/video/video_clock.h"
-#include "machine/video/yuv_frame.h"
 
 namespace quorvane {
 namespace {
@@ -37,22 +36,27 @@ struct CodecChoice {
 };
 
 // Each codec tuned to go well ahead of real time on one core: the picture
-// is mostly still, so the encoders' fastest settings lose little.
-CodecChoice VideoCodecChoice(VideoCodec codec) {
+// is mostly still, so the encoders' fastest settings lose little. The
+// settings were chosen by measurement (bench/machine/video): each keeps the
+// picture at least as close to the lossless frames as before.
+CodecChoice VideoCodecChoice(VideoCodec codec, int threads) {
   switch (codec) {
     case VideoCodec::kH264:
-      // The fastest preset, with adaptive quantisation and B-frames back,
-      // which make the file a third smaller for a few per cent more time.
+      // The fastest preset without B-frames or adaptive quantisation: the
+      // latter runs on the caller's thread and held back the encoder's
+      // threads; crf 26 keeps the mean error below that of crf 23 with both.
       return {"libx264",
               AV_PIX_FMT_YUV420P,
-              {"preset", "ultrafast", "crf", "23", "x264-params", "aq-mode=1:bframes=3:b-adapt=0"}};
+              {"preset", "ultrafast", "crf", "26", "x264-params", "aq-mode=0:bframes=0"}};
     case VideoCodec::kVp9:
+      // Speed 9 is libvpx's fastest; the screen tuning sharpens the
+      // picture's edges. 960 pixels allow two tile columns, one per thread.
       return {"libvpx-vp9",
               AV_PIX_FMT_YUV420P,
-              {"deadline", "realtime", "cpu-used", "8", "crf", "30", "b", "0", "row-mt", "1",
-               "lag-in-frames", "0"}};
+              {"deadline", "realtime", "speed", "9", "tune-content", "screen", "crf", "30", "b",
+               "0", "row-mt", "1", "lag-in-frames", "0", "tile-columns", threads > 1 ? "1" : "0"}};
     case VideoCodec::kFfv1:
-      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", "4"}};
+      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", threads > 4 ? "12" : "4"}};
     case VideoCodec::kX264Rgb:
       return {"libx264rgb", AV_PIX_FMT_BGR0, {"preset", "ultrafast", "qp", "0"}};
   }
@@ -116,6 +120,7 @@ struct VideoFile::State {
   AVFrame* sound = nullptr;
   AVPacket* packet = nullptr;
   FrameSize size;
+  std::unique_ptr<FramePainter> painter;  // straight into the encoder's frame
   std::int64_t frames = 0;
   int soundFrame = 0;              // samples in each frame of sound the encoder takes
   std::int64_t samples = 0;        // sound samples sent to the encoder
@@ -137,7 +142,7 @@ void VideoFile::State::Release() {
 }
 
 bool VideoFile::State::OpenVideo(const VideoSettings& settings) {
-  const CodecChoice choice = VideoCodecChoice(settings.format.video);
+  const CodecChoice choice = VideoCodecChoice(settings.format.video, settings.threads);
   const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoder);
   if (codec == nullptr) return Fail(std::string("FFmpeg has no ") + choice.encoder + " encoder");
   video = avcodec_alloc_context3(codec);
@@ -279,6 +284,7 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
   State& s = *state_;
   s.path = path;
   s.size = settings.size;
+  s.painter = std::make_unique<FramePainter>(settings.size);
   struct stat status {};
   const bool exists = ::stat(path.c_str(), &status) == 0;
   if (exists && S_ISDIR(status.st_mode)) return s.Fail("it is a folder");
@@ -313,22 +319,21 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
   return true;
 }
 
-bool VideoFile::AddFrame(const std::uint32_t* pixels) {
+bool VideoFile::AddFrame(const VideoPicture& picture) {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
+  // A buffer the encoder still holds is replaced by a copy; the painter
+  // paints a new place whole.
   const int writable = av_frame_make_writable(s.picture);
   if (writable < 0) return s.Fail("", writable);
   if (s.picture->format == AV_PIX_FMT_YUV420P) {
     // BT.709 in the limited range, as the stream says.
-    ConvertToYuv420(
-        pixels, s.size.width, s.size.height,
-        YuvPlanes{{s.picture->data[0], s.picture->data[1], s.picture->data[2]},
-                  {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]}});
+    s.painter->PaintYuv(
+        picture, YuvPlanes{{s.picture->data[0], s.picture->data[1], s.picture->data[2]},
+                           {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]}});
   } else {
-    const int stride = s.size.width * 4;
-    av_image_copy_plane(s.picture->data[0], s.picture->linesize[0],
-                        reinterpret_cast<const std::uint8_t*>(pixels), stride, stride,
-                        s.size.height);
+    s.painter->PaintRgb(picture, reinterpret_cast<std::uint32_t*>(s.picture->data[0]),
+                        s.picture->linesize[0]);
   }
   return s.SendVideo();
 }

@@ -6,6 +6,7 @@
 
 #include "machine/video/frame_painter.h"
 #include "machine/video/video_format.h"
+#include "machine/video/video_picture.h"
 
 namespace quorvane {
 
@@ -13,8 +14,8 @@ struct VideoSettings {
   VideoFormat format;
   FrameSize size = FrameSize::OfScale(3);
   int samplesPerSecond = 48'000;
-  // Threads for the video encoder: 1 keeps it to the caller's thread (and the
-  // output the same from run to run); 0 lets the codec choose.
+  // Threads for the video encoder: 1 keeps it to the caller's thread. The
+  // output is the same from run to run for a given count.
   int threads = 1;
 };
 
@@ -37,9 +38,8 @@ class VideoFile {
   // Opens the encoders and creates the file.
   bool Open(const std::string& path, const VideoSettings& settings);
 
-  // The next frame: Size().width x Size().height pixels 0x00RRGGBB, rows from
-  // the top.
-  bool AddFrame(const std::uint32_t* pixels);
+  // The next frame, showing the picture.
+  bool AddFrame(const VideoPicture& picture);
   // The next frame, showing the same as the one before.
   bool RepeatFrame();
   // Sound that follows the sound given so far.

@@ -34,7 +34,7 @@ const std::array<ContainerEntry, 3>& Containers() {
       {".mkv",
        "matroska",
        AudioCodec::kFlac,
-       {VideoCodec::kFfv1, VideoCodec::kX264Rgb, VideoCodec::kH264, VideoCodec::kVp9}},
+       {VideoCodec::kX264Rgb, VideoCodec::kFfv1, VideoCodec::kH264, VideoCodec::kVp9}},
   }};
   return containers;
 }

@@ -31,7 +31,7 @@ struct ChosenFormat {
 
 // The format of a video file from its name's extension and a codec name
 // (empty: the container's own). .mp4 holds H.264 with AAC sound, .webm VP9
-// with Opus, .mkv FFV1 (its own), lossless H.264 in RGB ("x264rgb"), H.264 or
+// with Opus, .mkv lossless H.264 in RGB ("x264rgb", its own), FFV1, H.264 or
 // VP9, with FLAC.
 ChosenFormat ChooseVideoFormat(std::string_view path, std::string_view codec);
 

@@ -4,10 +4,7 @@ namespace quorvane {
 
 VideoRecorder::VideoRecorder(const VideoSettings& settings)
     : settings_(settings),
-      sound_(settings.samplesPerSecond),
-      painter_(settings.size),
-      frame_(static_cast<std::size_t>(settings.size.width) *
-             static_cast<std::size_t>(settings.size.height)) {}
+      sound_(settings.samplesPerSecond) {}
 
 void VideoRecorder::Beep() {
   // The sound before the beep is settled first, so that its tone starts at
@@ -24,10 +21,9 @@ bool VideoRecorder::Show(const VideoPicture& picture, int frames) {
       if (!file_.RepeatFrame()) return false;
       continue;
     }
-    painter_.Paint(picture, frame_.data());
     painted_ = picture;
     anyPainted_ = true;
-    if (!file_.AddFrame(frame_.data())) return false;
+    if (!file_.AddFrame(picture)) return false;
   }
   samples_.clear();
   sound_.Take(VideoClock::SampleAt(clock_.Ticks(), sound_.SamplesPerSecond()), samples_);

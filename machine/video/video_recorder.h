@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "machine/video/beep_track.h"
-#include "machine/video/frame_painter.h"
 #include "machine/video/video_clock.h"
 #include "machine/video/video_file.h"
 #include "machine/video/video_picture.h"
@@ -44,8 +43,6 @@ class VideoRecorder {
   VideoFile file_;
   VideoClock clock_;
   BeepTrack sound_;
-  FramePainter painter_;
-  std::vector<std::uint32_t> frame_;
   VideoPicture painted_;  // the picture of the last frame written
   bool anyPainted_ = false;
   std::vector<std::int16_t> samples_;

@@ -1,8 +1,8 @@
-// Renders a one-minute game to a video with each codec, at 960 x 720 (the
-// default size) and on one thread, and reports frames rendered per second,
-// the speed as a multiple of real time and the file's size. The game plays
-// with bombs coming as fast as they can (the rapid-spawn code), moves and
-// fires, so that the picture changes every frame and explosions pause it.
+// Renders a one-minute game (minute_of_play.h) to a video with each codec, at
+// 960 x 720 (the default size) on one and on four encoder threads, and
+// reports frames rendered per second, the speed as a multiple of real time
+// and the file's size. Pin it to as many cores as the threads it measures:
+// taskset -c 2 for one, taskset -c 2-5 for four.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/machine/video/minute_of_play.h"
 #include "game/run_program.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
@@ -27,26 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// About a minute of play after the splash, the dialogue and the set-up.
-std::string OneMinuteGame() {
-  std::string script =
-      "clock 12:00:00.00\nclock-step 7\nkey space\nwait\n"
-      "type y\nkey enter\nwait 2\ntype silverwindcrest\nwait 15\nkey enter\nwait\n"
-      "type n\nkey enter\nwait 2\nkey space\nwait\nkey space\nwait\n";
-  for (int frame = 0; frame < 4000; ++frame) {
-    if (frame % 8 == 0) {
-      script += "key x\n";
-    } else if (frame % 200 < 30) {
-      script += "key a\n";
-    } else if (frame % 200 >= 100 && frame % 200 < 130) {
-      script += "key z\n";
-    }
-    script += "wait\n";
-  }
-  return script + "key q\nwait\nkey space\nwait\n";
-}
-
 void RenderOneMinute(benchmark::State& run, const char* extension, const char* codec) {
+  const int threads = static_cast<int>(run.range(0));
   const fs::path pictures = QUORVANE_PICTURE_DIR;
   const fs::path folder =
       fs::temp_directory_path() / ("quorvane-video-bench-" + std::to_string(getpid()));
@@ -54,11 +37,11 @@ void RenderOneMinute(benchmark::State& run, const char* extension, const char* c
   const std::string path = (folder / (std::string("minute") + extension)).string();
   const fs::path before = fs::current_path();
   fs::current_path(pictures);
-  const std::vector<ScriptCommand> commands = ParseScript(OneMinuteGame()).commands;
+  const std::vector<ScriptCommand> commands = ParseScript(MinuteOfPlay()).commands;
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(path, codec).format;
   settings.size = FrameSize::OfScale(3);
-  settings.threads = 1;
+  settings.threads = threads;
   std::int64_t frames = 0;
   double videoSeconds = 0;
   double renderSeconds = 0;
@@ -97,12 +80,24 @@ void RenderOneMinute(benchmark::State& run, const char* extension, const char* c
   run.counters["MB_per_minute"] = bytes * 60 / videoSeconds / 1e6;
 }
 
-BENCHMARK_CAPTURE(RenderOneMinute, h264_mp4, ".mp4", "")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(RenderOneMinute, vp9_webm, ".webm", "")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, h264_mp4, ".mp4", "")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, vp9_webm, ".webm", "")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RenderOneMinute, ffv1_mkv, ".mkv", "ffv1")
+    ->Arg(1)
+    ->Arg(4)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RenderOneMinute, x264rgb_mkv, ".mkv", "x264rgb")
+    ->Arg(1)
+    ->Arg(4)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -59,9 +59,11 @@ TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
       {{"--video", "v.mp4"},
        "--video renders a run: name it with --replay FILE (or --script FILE)"},
       {{"--replay", "r.script", "--video-scale", "2"},
-       "--video-scale and --video-codec go with --video FILE"},
+       "--video-scale, --video-codec and --video-threads go with --video FILE"},
       {{"--replay", "r.script", "--video-codec", "vp9"},
-       "--video-scale and --video-codec go with --video FILE"},
+       "--video-scale, --video-codec and --video-threads go with --video FILE"},
+      {{"--replay", "r.script", "--video-threads", "2"},
+       "--video-scale, --video-codec and --video-threads go with --video FILE"},
       {{"--video-codec", "vp9", "--help"}, ""},
   };
   for (const Case& c : cases) {
@@ -69,6 +71,7 @@ TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
     EXPECT_EQ(parsed.error.value_or(""), c.error) << c.arguments[0] << " " << c.arguments[1];
   }
   EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoScale, 3);
+  EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoThreads, 0);
 }
 
 TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
@@ -91,6 +94,10 @@ TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
       {{"--video-scale", "16", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-scale", "17", "--replay", "r", "--video", "v.mp4"}, false},
       {{"--video-scale", "0", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-threads", "1", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-threads", "64", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-threads", "65", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-threads", "0", "--replay", "r", "--video", "v.mp4"}, false},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

@@ -14,6 +14,7 @@
 #include "machine/video/video_clock.h"
 #include "machine/video/video_format.h"
 #include "machine/video/yuv_frame.h"
+#include "tests/machine/video/yuv_reference.h"
 #include "tests/machine/video/shown_run.h"
 
 namespace quorvane {
@@ -113,8 +114,8 @@ TEST(VideoFormat, TheExtensionNamesTheContainerAndTheCodecMustFitIt) {
       {"run.mp4", "", true, VideoCodec::kH264, AudioCodec::kAac, ""},
       {"dir.x/RUN.MP4", "h264", true, VideoCodec::kH264, AudioCodec::kAac, ""},
       {"run.webm", "", true, VideoCodec::kVp9, AudioCodec::kOpus, ""},
-      {"run.mkv", "", true, VideoCodec::kFfv1, AudioCodec::kFlac, ""},
-      {"run.mkv", "x264rgb", true, VideoCodec::kX264Rgb, AudioCodec::kFlac, ""},
+      {"run.mkv", "", true, VideoCodec::kX264Rgb, AudioCodec::kFlac, ""},
+      {"run.mkv", "ffv1", true, VideoCodec::kFfv1, AudioCodec::kFlac, ""},
       {"run.mkv", "H264", true, VideoCodec::kH264, AudioCodec::kFlac, ""},
       {"run.mkv", "vp9", true, VideoCodec::kVp9, AudioCodec::kFlac, ""},
       {"run.mp4",
@@ -194,6 +195,91 @@ std::array<int, 3> Expected709(double red, double green, double blue) {
           round(128 + 224 * (red - y) / 1.5748 / 255)};
 }
 
+// A run of pictures painted by one painter into the same frames, as a video
+// paints them: each frame equals the area-weighted one and its conversion to
+// Y'CbCr, row for row, whatever changed since the frame before; frames in a
+// new place (an encoder's new buffer, holding anything) are painted whole.
+TEST(FramePainter, FramesPaintedOverTheLastOnesEqualFramesPaintedWhole) {
+  struct Step {
+    const char* what;
+    void (*change)(VideoPicture&);
+    bool newPlace;
+  };
+  const Step steps[] = {
+      {"first", [](VideoPicture&) {}, false},
+      {"the same again", [](VideoPicture&) {}, false},
+      {"rows 0, 57, 58 and 199",
+       [](VideoPicture& p) {
+         for (const int row : {0, 57, 58, 199}) p.pixels[row * kScreenWidth + 5 + row] ^= 0x5A;
+       },
+       false},
+      {"one pixel at a blended row's lower picture row",
+       [](VideoPicture& p) { p.pixels[6 * kScreenWidth + 319] ^= 1; }, false},
+      {"a palette entry", [](VideoPicture& p) { p.palette[77] = {1, 2, 3}; }, false},
+      {"nothing, into a new place", [](VideoPicture&) {}, true},
+      {"a plain picture", [](VideoPicture& p) { p.pixels.fill(77); }, false},
+  };
+  for (const int scale : {1, 2, 3, 4}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    const FrameSize size = FrameSize::OfScale(scale);
+    const auto area = static_cast<std::size_t>(size.width * size.height);
+    FramePainter painter(size);
+    FramePainter yuvPainter(size);
+    // Two places each: rows wider than the frame, as encoders' buffers are.
+    const int rgbStride = size.width * 4 + 64;
+    const int lumaStride = size.width + 32;
+    const int chromaStride = size.width / 2 + 32;
+    std::array<std::vector<std::uint32_t>, 2> rgb;
+    std::array<std::vector<std::uint8_t>, 2> luma, cb, cr;
+    for (int k = 0; k < 2; ++k) {
+      rgb[k].assign(static_cast<std::size_t>(rgbStride / 4 * size.height), 0xABABAB);
+      luma[k].assign(static_cast<std::size_t>(lumaStride * size.height), 0xAB);
+      cb[k].assign(static_cast<std::size_t>(chromaStride * size.height / 2), 0xAB);
+      cr[k].assign(cb[k].size(), 0xAB);
+    }
+    VideoPicture picture = Gradient();
+    int place = 0;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.change(picture);
+      if (step.newPlace) place = 1;
+      painter.PaintRgb(picture, rgb[place].data(), rgbStride);
+      yuvPainter.PaintYuv(picture, YuvPlanes{{luma[place].data(), cb[place].data(),
+                                              cr[place].data()},
+                                             {lumaStride, chromaStride, chromaStride}});
+      const std::vector<std::uint32_t> expected = testing::AreaWeightedFrame(picture, size);
+      std::vector<std::uint8_t> expectedLuma(area), expectedCb(area / 4), expectedCr(area / 4);
+      testing::ConvertToYuv420(
+          expected.data(), size.width, size.height,
+          YuvPlanes{{expectedLuma.data(), expectedCb.data(), expectedCr.data()},
+                    {size.width, size.width / 2, size.width / 2}});
+      for (int y = 0; y < size.height; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        ASSERT_TRUE(std::equal(expected.begin() + row * size.width,
+                               expected.begin() + (row + 1) * size.width,
+                               rgb[place].begin() + row * (rgbStride / 4)))
+            << "RGB row " << y;
+        ASSERT_TRUE(std::equal(expectedLuma.begin() + row * size.width,
+                               expectedLuma.begin() + (row + 1) * size.width,
+                               luma[place].begin() + row * lumaStride))
+            << "Y' row " << y;
+      }
+      for (int y = 0; y < size.height / 2; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        const auto half = static_cast<std::size_t>(size.width / 2);
+        ASSERT_TRUE(std::equal(expectedCb.begin() + row * half,
+                               expectedCb.begin() + (row + 1) * half,
+                               cb[place].begin() + row * chromaStride))
+            << "Cb row " << y;
+        ASSERT_TRUE(std::equal(expectedCr.begin() + row * half,
+                               expectedCr.begin() + (row + 1) * half,
+                               cr[place].begin() + row * chromaStride))
+            << "Cr row " << y;
+      }
+    }
+  }
+}
+
 TEST(YuvFrame, Bt709InTheLimitedRangeWithChromaOfEachBlocksMean) {
   // Four blocks of 2 x 2 side by side, over two rows, each of one colour but
   // the last, which mixes red, green, blue and white.
@@ -205,7 +291,7 @@ TEST(YuvFrame, Bt709InTheLimitedRangeWithChromaOfEachBlocksMean) {
   std::array<std::uint8_t, 16> luma{};
   std::array<std::uint8_t, 4> cb{};
   std::array<std::uint8_t, 4> cr{};
-  ConvertToYuv420(pixels.data(), 8, 2, YuvPlanes{{luma.data(), cb.data(), cr.data()}, {8, 4, 4}});
+  testing::ConvertToYuv420(pixels.data(), 8, 2, YuvPlanes{{luma.data(), cb.data(), cr.data()}, {8, 4, 4}});
   const std::array<int, 3> black709 = Expected709(0, 0, 0);
   EXPECT_EQ(black709, (std::array<int, 3>{16, 128, 128}));
   const std::array<int, 3> white709 = Expected709(255, 255, 255);
@@ -234,12 +320,12 @@ TEST(YuvFrame, RepeatedRowsConvertAsAnyOther) {
   std::vector<std::uint32_t> frame(320 * 240);
   painter.Paint(picture, frame.data());
   std::vector<std::uint8_t> luma(320 * 240), cb(160 * 120), cr(160 * 120);
-  ConvertToYuv420(frame.data(), 320, 240,
+  testing::ConvertToYuv420(frame.data(), 320, 240,
                   YuvPlanes{{luma.data(), cb.data(), cr.data()}, {320, 160, 160}});
   for (int y = 0; y < 240; y += 2) {
     std::array<std::uint8_t, 640> pairLuma{};
     std::array<std::uint8_t, 160> pairCb{}, pairCr{};
-    ConvertToYuv420(frame.data() + y * 320, 320, 2,
+    testing::ConvertToYuv420(frame.data() + y * 320, 320, 2,
                     YuvPlanes{{pairLuma.data(), pairCb.data(), pairCr.data()}, {320, 160, 160}});
     ASSERT_TRUE(std::equal(pairLuma.begin(), pairLuma.end(), luma.begin() + y * 320)) << y;
     ASSERT_TRUE(std::equal(pairCb.begin(), pairCb.end(), cb.begin() + y / 2 * 160)) << y;
