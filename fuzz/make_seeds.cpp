@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/gif_writer/code_stream.h"
-#include "tools/gif_writer/gif_encoder.h"
-#include "tools/gif_writer/gif_layout.h"
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/code_stream.h"
+#include "machine/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_layout.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace {
 

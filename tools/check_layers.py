@@ -19,8 +19,8 @@ SCANNED = ["machine", "image", "game", "art", "tools", "tests", "bench", "fuzz"]
 
 # Names standing for several layers in the table below.
 GROUPS = {
-    "PRODUCT": "core host_kit video headless sdl web image game desktop page",
-    "TOOLS": "art gif_writer make_art",
+    "PRODUCT": "core host_kit gif_writer video headless sdl web image game desktop page",
+    "TOOLS": "art make_art",
 }
 
 # layer         its files' folder      may include, besides its own folder
@@ -29,20 +29,20 @@ GROUPS = {
 LAYERS = """
 core            machine                -
 host_kit        machine/host_kit       core
-video           machine/video          core host_kit
+gif_writer      machine/gif_writer     -
+video           machine/video          core host_kit gif_writer
 headless        machine/headless       core
 sdl             machine/sdl            core
 web             machine/web            core
 image           image                  core
 game            game                   core image
-desktop         game/desktop           core host_kit video headless sdl web image game
+desktop         game/desktop           core host_kit gif_writer video headless sdl web image game
 page            game/web               core host_kit headless sdl web image game
 art             art                    -
-gif_writer      tools/gif_writer       -
 make_art        tools/make_art         art gif_writer
 test_support    tests/support          PRODUCT TOOLS
 tests           tests/*/**             PRODUCT TOOLS test_support
-bench           bench/*/**             PRODUCT TOOLS test_support
+bench           bench/*/**             PRODUCT TOOLS test_support tests
 fuzz            fuzz                   PRODUCT TOOLS test_support
 """
 

@@ -21,7 +21,7 @@
 #include "image/gif_header.h"
 #include "image/lzw_decoder.h"
 #include "image/memory_byte_source.h"
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 namespace {
 

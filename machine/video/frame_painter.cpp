@@ -53,10 +53,9 @@ void FramePainter::FindChanges(const VideoPicture& picture, const YuvPlanes& pla
   if (newPalette) {
     for (std::size_t i = 0; i < colours_.size(); ++i) {
       const PaletteEntry& entry = picture.palette[i];
-      const std::uint32_t colour =
-          static_cast<std::uint32_t>(EightBitComponent(entry.red)) << 16 |
-          static_cast<std::uint32_t>(EightBitComponent(entry.green)) << 8 |
-          EightBitComponent(entry.blue);
+      const std::uint32_t colour = static_cast<std::uint32_t>(EightBitComponent(entry.red)) << 16 |
+                                   static_cast<std::uint32_t>(EightBitComponent(entry.green)) << 8 |
+                                   EightBitComponent(entry.blue);
       colours_[i] = colour;
       luma_[i] = yuv::Luma(colour);
       cb_[i] = yuv::CbProduct(colour);
@@ -132,8 +131,8 @@ void FramePainter::PaintYuv(const VideoPicture& picture, const YuvPlanes& planes
       std::uint8_t* luma = RowOf<std::uint8_t>(planes.planes[0], planes.strides[0], y);
       std::array<std::int32_t, kScreenWidth>& cb = rowCb_[static_cast<std::size_t>(half)];
       std::array<std::int32_t, kScreenWidth>& cr = rowCr_[static_cast<std::size_t>(half)];
-      if (lastPainted == y - 1 && SameSource(rows_[static_cast<std::size_t>(y)],
-                                             rows_[static_cast<std::size_t>(y - 1)])) {
+      if (lastPainted == y - 1 &&
+          SameSource(rows_[static_cast<std::size_t>(y)], rows_[static_cast<std::size_t>(y - 1)])) {
         // Most rows of a scaled picture repeat the one above.
         std::memcpy(luma, luma - planes.strides[0], static_cast<std::size_t>(size_.width));
         cb = rowCb_[static_cast<std::size_t>(1 - half)];

@@ -329,8 +329,9 @@ bool VideoFile::AddFrame(const VideoPicture& picture) {
   if (s.picture->format == AV_PIX_FMT_YUV420P) {
     // BT.709 in the limited range, as the stream says.
     s.painter->PaintYuv(
-        picture, YuvPlanes{{s.picture->data[0], s.picture->data[1], s.picture->data[2]},
-                           {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]}});
+        picture,
+        YuvPlanes{{s.picture->data[0], s.picture->data[1], s.picture->data[2]},
+                  {s.picture->linesize[0], s.picture->linesize[1], s.picture->linesize[2]}});
   } else {
     s.painter->PaintRgb(picture, reinterpret_cast<std::uint32_t*>(s.picture->data[0]),
                         s.picture->linesize[0]);

@@ -3,8 +3,7 @@
 namespace quorvane {
 
 VideoRecorder::VideoRecorder(const VideoSettings& settings)
-    : settings_(settings),
-      sound_(settings.samplesPerSecond) {}
+    : settings_(settings), sound_(settings.samplesPerSecond) {}
 
 void VideoRecorder::Beep() {
   // The sound before the beep is settled first, so that its tone starts at

@@ -15,7 +15,7 @@
 #include "machine/keyboard.h"
 #include "tests/support/screen_match.h"
 #include "tests/support/fake_host.h"
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 namespace quorvane {
 namespace {

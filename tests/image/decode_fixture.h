@@ -9,7 +9,7 @@
 #include "image/lzw_decoder.h"
 #include "machine/screen.h"
 #include "tests/image/recording_byte_source.h"
-#include "tools/gif_writer/code_stream.h"
+#include "machine/gif_writer/code_stream.h"
 
 namespace quorvane::testing {
 

@@ -7,7 +7,7 @@
 #include "image/file_reader.h"
 #include "image/memory_byte_source.h"
 #include "tests/image/recording_byte_source.h"
-#include "tools/gif_writer/gif_layout.h"
+#include "machine/gif_writer/gif_layout.h"
 
 namespace quorvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "tests/image/oracle_screen.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/screen_match.h"
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 namespace quorvane::testing {
 namespace {

@@ -16,10 +16,10 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_cells_check.h"
-#include "tools/gif_writer/code_stream.h"
-#include "tools/gif_writer/gif_encoder.h"
-#include "tools/gif_writer/gif_layout.h"
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/code_stream.h"
+#include "machine/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_layout.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace quorvane {
 namespace {

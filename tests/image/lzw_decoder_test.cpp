@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/image/decode_fixture.h"
-#include "tools/gif_writer/code_stream.h"
-#include "tools/gif_writer/lzw_compressor.h"
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/code_stream.h"
+#include "machine/gif_writer/lzw_compressor.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace quorvane::testing {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/sheets.h"
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 namespace quorvane {
 

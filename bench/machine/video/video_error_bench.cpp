@@ -99,8 +99,8 @@ int Measure(const char* extension) {
     std::fprintf(stderr, "%s: %s\n", path.c_str(), video.failure.c_str());
     return 1;
   }
-  std::printf("%-5s %5d frames  mean error %.3f  worst frame %.3f  %.2f MB per minute\n",
-              extension, frames, total / frames, worst, bytes * 60 / seconds / 1e6);
+  std::printf("%-5s %5d frames  mean error %.3f  worst frame %.3f  %.2f MB per minute\n", extension,
+              frames, total / frames, worst, bytes * 60 / seconds / 1e6);
   return 0;
 }
 

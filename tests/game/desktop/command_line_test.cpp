@@ -23,11 +23,28 @@ TEST(CommandLine, NothingGivenMeansAWindowWithItsDefaults) {
 }
 
 TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
-  const ParsedCommandLine parsed = ParseCommandLine(
-      {"--headless", "--replay=run.script", "--snap-dir", "shots", "--trace=t.jsonl", "--record",
-       "r.script", "--scale", "5", "--no-aspect", "--integer", "--fullscreen", "--fps", "35.5",
-       "--filter", "nearest", "--no-gamepad", "--video", "run.mkv", "--video-scale=2",
-       "--video-codec", "x264rgb"});
+  const ParsedCommandLine parsed = ParseCommandLine({"--headless",
+                                                     "--replay=run.script",
+                                                     "--snap-dir",
+                                                     "shots",
+                                                     "--trace=t.jsonl",
+                                                     "--record",
+                                                     "r.script",
+                                                     "--scale",
+                                                     "5",
+                                                     "--no-aspect",
+                                                     "--integer",
+                                                     "--fullscreen",
+                                                     "--fps",
+                                                     "35.5",
+                                                     "--filter",
+                                                     "nearest",
+                                                     "--no-gamepad",
+                                                     "--video",
+                                                     "run.mkv",
+                                                     "--video-scale=2",
+                                                     "--video-codec",
+                                                     "x264rgb"});
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   const CommandLine& options = parsed.options;
   EXPECT_TRUE(options.headless);
@@ -80,16 +97,26 @@ TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
     bool accepted;
   };
   const Case cases[] = {
-      {{"--scale", "1"}, true},       {{"--scale", "16"}, true},
-      {{"--scale", "17"}, false},     {{"--scale", "0"}, false},
-      {{"--scale", "-2"}, false},     {{"--scale", "2.5"}, false},
-      {{"--fps", "0"}, true},         {{"--fps", "1000"}, true},
-      {{"--fps", "1000.5"}, false},   {{"--fps", "70."}, false},
-      {{"--fps", ".5"}, false},       {{"--fps", "1.2.3"}, false},
-      {{"--fps", "-1"}, false},       {{"--snap-dir="}, false},
-      {{"--filter=sharp"}, true},     {{"--filter", "nearest"}, true},
-      {{"--filter", "Sharp"}, false}, {{"--filter", "linear"}, false},
-      {{"--filter"}, false},          {{"--filter="}, false},
+      {{"--scale", "1"}, true},
+      {{"--scale", "16"}, true},
+      {{"--scale", "17"}, false},
+      {{"--scale", "0"}, false},
+      {{"--scale", "-2"}, false},
+      {{"--scale", "2.5"}, false},
+      {{"--fps", "0"}, true},
+      {{"--fps", "1000"}, true},
+      {{"--fps", "1000.5"}, false},
+      {{"--fps", "70."}, false},
+      {{"--fps", ".5"}, false},
+      {{"--fps", "1.2.3"}, false},
+      {{"--fps", "-1"}, false},
+      {{"--snap-dir="}, false},
+      {{"--filter=sharp"}, true},
+      {{"--filter", "nearest"}, true},
+      {{"--filter", "Sharp"}, false},
+      {{"--filter", "linear"}, false},
+      {{"--filter"}, false},
+      {{"--filter="}, false},
       {{"--video-scale", "1", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-scale", "16", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-scale", "17", "--replay", "r", "--video", "v.mp4"}, false},

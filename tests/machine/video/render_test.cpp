@@ -232,10 +232,12 @@ TEST_F(RenderTest, Mp4FramesComeAtTheDisplaysRateExactly) {
 // Encoder threads change the file, but the same count makes the same file
 // byte for byte every time.
 TEST_F(RenderTest, AGivenThreadCountMakesTheSameFileEveryTime) {
-  for (const auto& [name, codec] : {std::pair{"threads.mp4", "h264"}, {"threads.webm", "vp9"},
-                                    {"threads.mkv", "x264rgb"}, {"threads-ffv1.mkv", "ffv1"}}) {
+  for (const auto& [name, codec] : {std::pair{"threads.mp4", "h264"},
+                                    {"threads.webm", "vp9"},
+                                    {"threads.mkv", "x264rgb"},
+                                    {"threads-ffv1.mkv", "ffv1"}}) {
     SCOPED_TRACE(name);
-    const std::vector<std::string> options = {"--video-scale", "1", "--video-codec", codec,
+    const std::vector<std::string> options = {"--video-scale",   "1", "--video-codec", codec,
                                               "--video-threads", "3"};
     const std::string first = ReadWholeFile(Render(std::string("first-") + name, options));
     EXPECT_GT(first.size(), 10'000u);

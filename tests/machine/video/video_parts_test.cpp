@@ -14,8 +14,8 @@
 #include "machine/video/video_clock.h"
 #include "machine/video/video_format.h"
 #include "machine/video/yuv_frame.h"
-#include "tests/machine/video/yuv_reference.h"
 #include "tests/machine/video/shown_run.h"
+#include "tests/machine/video/yuv_reference.h"
 
 namespace quorvane {
 namespace {
@@ -215,7 +215,11 @@ TEST(FramePainter, FramesPaintedOverTheLastOnesEqualFramesPaintedWhole) {
        false},
       {"one pixel at a blended row's lower picture row",
        [](VideoPicture& p) { p.pixels[6 * kScreenWidth + 319] ^= 1; }, false},
-      {"a palette entry", [](VideoPicture& p) { p.palette[77] = {1, 2, 3}; }, false},
+      {"a palette entry",
+       [](VideoPicture& p) {
+         p.palette[77] = {1, 2, 3};
+       },
+       false},
       {"nothing, into a new place", [](VideoPicture&) {}, true},
       {"a plain picture", [](VideoPicture& p) { p.pixels.fill(77); }, false},
   };
@@ -244,9 +248,9 @@ TEST(FramePainter, FramesPaintedOverTheLastOnesEqualFramesPaintedWhole) {
       step.change(picture);
       if (step.newPlace) place = 1;
       painter.PaintRgb(picture, rgb[place].data(), rgbStride);
-      yuvPainter.PaintYuv(picture, YuvPlanes{{luma[place].data(), cb[place].data(),
-                                              cr[place].data()},
-                                             {lumaStride, chromaStride, chromaStride}});
+      yuvPainter.PaintYuv(picture,
+                          YuvPlanes{{luma[place].data(), cb[place].data(), cr[place].data()},
+                                    {lumaStride, chromaStride, chromaStride}});
       const std::vector<std::uint32_t> expected = testing::AreaWeightedFrame(picture, size);
       std::vector<std::uint8_t> expectedLuma(area), expectedCb(area / 4), expectedCr(area / 4);
       testing::ConvertToYuv420(
@@ -291,7 +295,8 @@ TEST(YuvFrame, Bt709InTheLimitedRangeWithChromaOfEachBlocksMean) {
   std::array<std::uint8_t, 16> luma{};
   std::array<std::uint8_t, 4> cb{};
   std::array<std::uint8_t, 4> cr{};
-  testing::ConvertToYuv420(pixels.data(), 8, 2, YuvPlanes{{luma.data(), cb.data(), cr.data()}, {8, 4, 4}});
+  testing::ConvertToYuv420(pixels.data(), 8, 2,
+                           YuvPlanes{{luma.data(), cb.data(), cr.data()}, {8, 4, 4}});
   const std::array<int, 3> black709 = Expected709(0, 0, 0);
   EXPECT_EQ(black709, (std::array<int, 3>{16, 128, 128}));
   const std::array<int, 3> white709 = Expected709(255, 255, 255);
@@ -321,12 +326,13 @@ TEST(YuvFrame, RepeatedRowsConvertAsAnyOther) {
   painter.Paint(picture, frame.data());
   std::vector<std::uint8_t> luma(320 * 240), cb(160 * 120), cr(160 * 120);
   testing::ConvertToYuv420(frame.data(), 320, 240,
-                  YuvPlanes{{luma.data(), cb.data(), cr.data()}, {320, 160, 160}});
+                           YuvPlanes{{luma.data(), cb.data(), cr.data()}, {320, 160, 160}});
   for (int y = 0; y < 240; y += 2) {
     std::array<std::uint8_t, 640> pairLuma{};
     std::array<std::uint8_t, 160> pairCb{}, pairCr{};
-    testing::ConvertToYuv420(frame.data() + y * 320, 320, 2,
-                    YuvPlanes{{pairLuma.data(), pairCb.data(), pairCr.data()}, {320, 160, 160}});
+    testing::ConvertToYuv420(
+        frame.data() + y * 320, 320, 2,
+        YuvPlanes{{pairLuma.data(), pairCb.data(), pairCr.data()}, {320, 160, 160}});
     ASSERT_TRUE(std::equal(pairLuma.begin(), pairLuma.end(), luma.begin() + y * 320)) << y;
     ASSERT_TRUE(std::equal(pairCb.begin(), pairCb.end(), cb.begin() + y / 2 * 160)) << y;
     ASSERT_TRUE(std::equal(pairCr.begin(), pairCr.end(), cr.begin() + y / 2 * 160)) << y;

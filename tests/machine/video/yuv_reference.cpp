@@ -5,9 +5,7 @@
 namespace quorvane::testing {
 
 void ConvertToYuv420(const std::uint32_t* pixels, int width, int height, const YuvPlanes& out) {
-  const auto at = [&](int x, int y) {
-    return pixels[static_cast<std::ptrdiff_t>(y) * width + x];
-  };
+  const auto at = [&](int x, int y) { return pixels[static_cast<std::ptrdiff_t>(y) * width + x]; };
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       out.planes[0][static_cast<std::ptrdiff_t>(y) * out.strides[0] + x] = yuv::Luma(at(x, y));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/text_files.h"
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 namespace quorvane::testing {
 namespace {

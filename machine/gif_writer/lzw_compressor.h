@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/gif_writer/code_stream.h"
+#include "machine/gif_writer/code_stream.h"
 
 namespace quorvane::gif {
 

@@ -1,10 +1,10 @@
-#include "tools/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/gif_encoder.h"
 
 #include <stdexcept>
 
-#include "tools/gif_writer/gif_layout.h"
-#include "tools/gif_writer/lzw_compressor.h"
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/gif_layout.h"
+#include "machine/gif_writer/lzw_compressor.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace quorvane::gif {
 namespace {

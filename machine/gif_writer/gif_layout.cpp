@@ -1,6 +1,6 @@
-#include "tools/gif_writer/gif_layout.h"
+#include "machine/gif_writer/gif_layout.h"
 
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace quorvane::gif {
 namespace {

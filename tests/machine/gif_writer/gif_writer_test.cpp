@@ -5,9 +5,9 @@
 #include <string>
 
 #include "tests/support/giflib_picture.h"
-#include "tools/gif_writer/code_stream.h"
-#include "tools/gif_writer/gif_encoder.h"
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/code_stream.h"
+#include "machine/gif_writer/gif_encoder.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 namespace quorvane::gif {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/gif_writer/code_stream.h"
+#include "machine/gif_writer/code_stream.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "tools/gif_writer/lzw_compressor.h"
+#include "machine/gif_writer/lzw_compressor.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "tools/gif_writer/sub_blocks.h"
+#include "machine/gif_writer/sub_blocks.h"
 
 #include <algorithm>
 #include <stdexcept>
