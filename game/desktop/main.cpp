@@ -231,7 +231,10 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
   settings.size = FrameSize::OfScale(options.videoScale);
   VideoRender render(options.videoFile, settings, FramesOfRun(commands));
   if (!render.recorder.Open(options.videoFile)) {
-    return Refuse(render.recorder.File().Failure());
+    // A name that cannot be a video is refused; a file that takes no writes
+    // fails as it would during the run.
+    std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
+    return render.recorder.File().Created() ? kVideoFailedStatus : kRefusedStatus;
   }
   int status = Play(options, std::move(commands), traceFile, recordFile, &render);
   // A video that failed is gone already; what was rendered otherwise makes a

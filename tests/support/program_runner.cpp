@@ -44,8 +44,9 @@ void CloseEnd(int& end) {
 [[noreturn]] void BecomeProgram(const char* folder, char* const* argv, int input, int output,
                                 int error, int report, long long fileSizeLimit) {
   if (folder != nullptr && ::chdir(folder) != 0) Fail(report);
-  if (fileSizeLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+  if (fileSizeLimit != 0) {
+    const auto bytes = static_cast<rlim_t>(fileSizeLimit < 0 ? 0 : fileSizeLimit);
+    const rlimit limit{bytes, bytes};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) Fail(report);
   }
   if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||

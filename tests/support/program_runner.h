@@ -31,7 +31,9 @@ struct ProgramCall {
   // A signal sent to the program once it has run this long; none when zero.
   std::chrono::milliseconds signalAfter{0};
   int signalToSend = SIGTERM;
-  // The largest file it may write, in bytes, as `ulimit -f` sets it; none when zero.
+  // The largest file it may write, in bytes, as `ulimit -f` sets it; none when
+  // zero, and no byte at all with kNothingWritten.
+  static constexpr long long kNothingWritten = -1;
   long long fileSizeLimit = 0;
 };
 
