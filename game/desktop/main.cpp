@@ -139,9 +139,14 @@ struct VideoRender {
   RenderProgress progress;
 };
 
-// The frames that the run of the script makes, from a run that only counts
-// them: the script's snapshots are left out, so that nothing is written.
-std::int64_t FramesOfRun(const std::vector<ScriptCommand>& commands) {
+// What the run of the script shows, from a run that only counts its frames:
+// the script's snapshots are left out, so that nothing is written.
+struct CountedRun {
+  std::int64_t frames = 0;
+  std::string printed;  // what the run printed, such as a picture's fault
+};
+
+CountedRun CountRun(const std::vector<ScriptCommand>& commands) {
   std::vector<ScriptCommand> quiet;
   for (const ScriptCommand& command : commands) {
     if (!std::holds_alternative<command::Snap>(command)) quiet.push_back(command);
@@ -154,7 +159,16 @@ std::int64_t FramesOfRun(const std::vector<ScriptCommand>& commands) {
     RunProgram(machine);
   } catch (const ProgramEnd&) {
   }
-  return counter.Frames();
+  return {counter.Frames(), counter.Printed()};
+}
+
+// Why a render stopped before its run's end, from the run's status; empty
+// when it did not.
+std::string CutShortBy(int status) {
+  if (status == kOutputFailedStatus) return "the trace or the recording could not be written";
+  if (status == kSnapshotFailedStatus) return "a snapshot could not be written";
+  if (TerminationRequested()) return "asked to end";
+  return "";
 }
 #else
 struct VideoRender {
@@ -229,7 +243,18 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
   settings.size = FrameSize::OfScale(options.videoScale);
-  VideoRender render(options.videoFile, settings, FramesOfRun(commands));
+  const CountedRun counted = CountRun(commands);
+  if (TerminationRequested()) {
+    std::cerr << "quorvane: stopped before the first frame (asked to end); no video written\n";
+    return 0;
+  }
+  if (counted.frames == 0) {
+    // What the run printed says why, as a picture it could not read.
+    std::cerr << counted.printed << "quorvane: cannot make the video " << options.videoFile
+              << ": the run ends before its first frame\n";
+    return kVideoFailedStatus;
+  }
+  VideoRender render(options.videoFile, settings, counted.frames);
   if (!render.recorder.Open(options.videoFile)) {
     // A name that cannot be a video is refused; a file that takes no writes
     // fails as it would during the run.
@@ -237,16 +262,22 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
     return render.recorder.File().Created() ? kVideoFailedStatus : kRefusedStatus;
   }
   int status = Play(options, std::move(commands), traceFile, recordFile, &render);
-  // A video that failed is gone already; what was rendered otherwise makes a
-  // whole file, also when the run was cut short.
+  // A video that failed is gone already.
   if (!render.recorder.File().Failure().empty()) return status;
+  const std::string cutShortBy = CutShortBy(status);
+  const VideoClock& clock = render.recorder.Clock();
+  if (clock.Frames() == 0) {
+    // Nothing to show: the file goes with the recorder.
+    std::cerr << "quorvane: stopped before the first frame ("
+              << (cutShortBy.empty() ? "the run ended" : cutShortBy) << "); no video written\n";
+    return status;
+  }
+  // What was rendered makes a whole file, also when the run was cut short.
   if (!render.recorder.Finish()) {
     std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
     return kVideoFailedStatus;
   }
-  const VideoClock& clock = render.recorder.Clock();
-  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()),
-                         TerminationRequested());
+  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()), cutShortBy);
   return status;
 }
 #endif

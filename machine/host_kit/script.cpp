@@ -123,10 +123,14 @@ ParsedScript ParseScript(std::string_view text) {
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
-    const std::size_t end = text.find('\n');
+    // A line ends at "\n", "\r\n" or a lone "\r".
+    const std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t breakSize = end != std::string_view::npos && text[end] == '\r' &&
+                                          end + 1 < text.size() && text[end + 1] == '\n'
+                                      ? 2
+                                      : 1;
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + breakSize);
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') continue;
 

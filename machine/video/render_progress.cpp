@@ -56,9 +56,12 @@ void RenderProgress::Update(std::int64_t frames, double videoSeconds) {
   lineShown_ = true;
 }
 
-void RenderProgress::Finish(std::int64_t frames, double videoSeconds, bool cutShort) {
+void RenderProgress::Finish(std::int64_t frames, double videoSeconds,
+                            const std::string& cutShortBy) {
   if (lineShown_) out_ << "\r" << kEraseRest;
-  out_ << "quorvane: " << (cutShort ? "stopped early; " : "") << "wrote " << path_ << ": "
+  out_ << "quorvane: ";
+  if (!cutShortBy.empty()) out_ << "stopped early (" << cutShortBy << "); ";
+  out_ << "wrote " << path_ << ": "
        << ProgressLine(StateAt(frames, videoSeconds)) << "\n"
        << std::flush;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -138,14 +139,27 @@ TEST(ScriptParser, ABadLineIsRefusedWithItsNumber) {
   }
 }
 
+// "\n", "\r\n" and a lone "\r" each end a line, alone or mixed.
 TEST(ScriptParser, CommandsKeepTheirOrderAcrossLineEndings) {
-  const ParsedScript parsed = ParseScript("clock 08:30:00.00\r\nkey y\r\n\r\nwait 3\r\nsnap s");
-  ASSERT_FALSE(parsed.error.has_value());
-  ASSERT_EQ(parsed.commands.size(), 4u);
-  EXPECT_EQ(Describe(parsed.commands[0]), "clock 8:30:0.0");
-  EXPECT_EQ(Describe(parsed.commands[1]), "keys 79:15");
-  EXPECT_EQ(Describe(parsed.commands[2]), "wait 3");
-  EXPECT_EQ(Describe(parsed.commands[3]), "snap s");
+  using Breaks = std::array<std::string, 4>;
+  for (const Breaks& lineBreaks :
+       {Breaks{"\n", "\n", "\n", "\n"}, Breaks{"\r\n", "\r\n", "\r\n", "\r\n"},
+        Breaks{"\r", "\r", "\r", "\r"}, Breaks{"\r\n", "\n", "\r", "\r"}}) {
+    SCOPED_TRACE(::testing::PrintToString(lineBreaks));
+    const std::string text = "clock 08:30:00.00" + lineBreaks[0] + "key y" + lineBreaks[1] +
+                             lineBreaks[2] + "wait 3" + lineBreaks[3] + "snap s";
+    const ParsedScript parsed = ParseScript(text);
+    ASSERT_FALSE(parsed.error.has_value());
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    EXPECT_EQ(Describe(parsed.commands[0]), "clock 8:30:0.0");
+    EXPECT_EQ(Describe(parsed.commands[1]), "keys 79:15");
+    EXPECT_EQ(Describe(parsed.commands[2]), "wait 3");
+    EXPECT_EQ(Describe(parsed.commands[3]), "snap s");
+    // The lines are counted the same way.
+    const ParsedScript bad = ParseScript(text + lineBreaks[0] + "fly");
+    ASSERT_TRUE(bad.error.has_value());
+    EXPECT_EQ(bad.error->lineNumber, 6);
+  }
 }
 
 TEST(ScriptParser, TheFirstBadLineIsTheOneReported) {

@@ -1,8 +1,8 @@
-// The name after --video against names and files that are not a plain new
-// file: names that FFmpeg would take as URLs, links where the file or an
-// earlier program's temporary file would go, FIFOs, devices, size limits,
-// long names. Each case renders a short run with the real program in a folder
-// of its own and looks at everything the folder holds afterwards.
+// Renders that must not write where they should not: names that FFmpeg would
+// take as URLs, links where the video or an earlier version's temporary file
+// would go, FIFOs, devices, size limits, long names; and runs with no frame to
+// show. Each case renders a short run with the real program in a folder of its
+// own and looks at everything the folder holds afterwards.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -266,6 +267,97 @@ TEST_P(VideoName, IsAFileOfThatNameAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VideoName, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Runs that show no frame, and a render stopped before its first: each is
+// told in a line, and no file is left.
+struct EmptyCase {
+  std::string name;
+  Prepare prepare;
+  std::string run;  // the recording
+  std::chrono::milliseconds signalAfter;
+  int status;
+  std::vector<std::string> messages;  // lines that standard error holds
+  std::vector<std::string> left;      // besides the pictures, run.script and victim.txt
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::string WithLoneCarriageReturns(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  return text;
+}
+
+const EmptyCase kEmptyCases[] = {
+    {"empty_recording",
+     Nothing,
+     "",
+     std::chrono::milliseconds(0),
+     4,
+     {"quorvane: cannot make the video o.mp4: the run ends before its first frame"},
+     {}},
+    {"pictures_missing",
+     [](const Folder& folder) {
+       for (const char* picture : kPictures) fs::remove(folder / picture);
+     },
+     kRun,
+     std::chrono::milliseconds(0),
+     4,
+     {"Not a GIF87a file.\n",
+      "quorvane: cannot make the video o.mp4: the run ends before its first frame"},
+     {}},
+    // A lone carriage return ends a line as a line feed does.
+    {"lines_ending_in_lone_carriage_returns",
+     Nothing,
+     WithLoneCarriageReturns(kRun),
+     std::chrono::milliseconds(0),
+     0,
+     {"quorvane: wrote o.mp4: [####################] "},
+     {"o.mp4"}},
+    // The title held so long that counting its frames before the render
+    // takes far longer than the signal's wait.
+    {"signal_while_counting",
+     Nothing,
+     "clock 10:00:00.00\nwait 900000000\n",
+     std::chrono::milliseconds(500),
+     0,
+     {"quorvane: stopped before the first frame (asked to end); no video written"},
+     {}},
+};
+
+class EmptyRender : public ::testing::TestWithParam<EmptyCase> {};
+
+TEST_P(EmptyRender, IsToldAndLeavesNoFile) {
+  const EmptyCase& c = GetParam();
+  Folder folder;
+  WriteWholeFile(folder / "run.script", c.run);
+  c.prepare(folder);
+  ProgramCall call;
+  call.program = QUORVANE_PROGRAM;
+  call.arguments = {"--replay", "run.script", "--video", "o.mp4", "--video-scale", "1"};
+  call.folder = folder.folder.Path();
+  call.signalAfter = c.signalAfter;
+  call.signalToSend = SIGINT;
+  const ProgramResult result = RunProgram(call);
+  ASSERT_EQ(result.failure, "");
+  EXPECT_EQ(result.exitStatus, c.status) << result.standardError << " signal " << result.signal;
+  for (const std::string& message : c.messages) {
+    EXPECT_NE(result.standardError.find(message), std::string::npos) << result.standardError;
+  }
+  std::vector<std::string> left = {"run.script", "victim.txt"};
+  left.insert(left.end(), c.left.begin(), c.left.end());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(folder.Entries(), left);
+  if (c.status == 0 && !c.left.empty()) {
+    const DecodedVideo decoded = DecodeVideo((folder / "o.mp4").string());
+    EXPECT_EQ(decoded.failure, "");
+    EXPECT_GT(decoded.frameTimes.size(), 20u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyRender, ::testing::ValuesIn(kEmptyCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
