@@ -1,6 +1,5 @@
 // The program on the desktop: reads the command line, makes the host (a
 // window, or a script without one) and runs the game on it.
-#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "game/desktop/command_line.h"
 #include "game/desktop/exit_status.h"
+#include "game/desktop/process_start.h"
 #include "game/run_program.h"
 #include "game/trace_writer.h"
 #include "machine/headless/headless_host.h"
@@ -335,6 +335,7 @@ int Run(const CommandLine& options) {
 
 int main(int argc, char** argv) {
   using namespace quorvane;
+  PrepareProcess();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (parsed.error) {
@@ -349,9 +350,5 @@ int main(int argc, char** argv) {
     std::cout << kVersionText << "\n";
     return 0;
   }
-  // A file grown past the size limit fails its write, which is then reported,
-  // instead of killing the program.
-  signal(SIGXFSZ, SIG_IGN);
-  CatchTerminationSignals();
   return Run(parsed.options);
 }

@@ -42,7 +42,7 @@ void CloseEnd(int& end) {
 
 // In the child, before exec: only calls that are safe after fork.
 [[noreturn]] void BecomeProgram(const char* folder, char* const* argv, int input, int output,
-                                int error, int report, long long fileSizeLimit) {
+                                int error, bool errorClosed, int report, long long fileSizeLimit) {
   if (folder != nullptr && ::chdir(folder) != 0) Fail(report);
   if (fileSizeLimit != 0) {
     const auto bytes = static_cast<rlim_t>(fileSizeLimit < 0 ? 0 : fileSizeLimit);
@@ -53,6 +53,7 @@ void CloseEnd(int& end) {
       ::dup2(error, STDERR_FILENO) < 0) {
     Fail(report);
   }
+  if (errorClosed) ::close(STDERR_FILENO);
   ::execvp(argv[0], argv);
   Fail(report);
 }
@@ -184,7 +185,7 @@ ProgramResult RunProgram(const ProgramCall& call) {
   }
   if (child == 0) {
     BecomeProgram(call.folder.empty() ? nullptr : call.folder.c_str(), argv.data(), childInput,
-                  childOutput, childError, report.Write(), call.fileSizeLimit);
+                  childOutput, childError, call.errorClosed, report.Write(), call.fileSizeLimit);
   }
 
   // The parent keeps only its own ends, so that each stream ends when the child's does.

@@ -27,6 +27,8 @@ struct ProgramCall {
   std::filesystem::path outputFile;
   std::filesystem::path errorFile;
   bool errorsJoinOutput = false;
+  // Standard error closed when it starts, as 2>&- does.
+  bool errorClosed = false;
 
   // A signal sent to the program once it has run this long; none when zero.
   std::chrono::milliseconds signalAfter{0};

@@ -273,6 +273,28 @@ TEST(CutRecording, ReplaysUpToItsCut) {
   EXPECT_GT(cuts, 20);
 }
 
+// Started with standard error closed, the program writes its messages
+// nowhere rather than into the first file it opens: the trace of a run whose
+// type-ahead overflows is the same as with standard error open.
+TEST(ClosedStandardError, MessagesStayOutOfTheTrace) {
+  GameFolder game;
+  std::string script = GameScript(20);
+  script.insert(script.rfind("key q"), "key a a a a a a a a a a a a a a a a a a a a\nwait\n");
+  WriteWholeFile(game / "play.script", script);
+  ProgramCall call;
+  call.program = QUORVANE_PROGRAM;
+  call.folder = game.folder.Path();
+  call.arguments = PlayWith({"--trace", "open.jsonl"});
+  const ProgramResult open = RunProgram(call);
+  ASSERT_EQ(open.exitStatus, 0) << open.standardError;
+  ASSERT_NE(open.standardError.find("type-ahead full"), std::string::npos) << open.standardError;
+  call.arguments = PlayWith({"--trace", "closed.jsonl"});
+  call.errorClosed = true;
+  const ProgramResult closed = RunProgram(call);
+  EXPECT_EQ(closed.exitStatus, 0);
+  EXPECT_TRUE(SameText(ReadWholeFile(game / "closed.jsonl"), ReadWholeFile(game / "open.jsonl")));
+}
+
 // A run asked to end by a signal ends as the program's own end does, and what
 // it wrote is whole: the recording replays the very frames of the trace.
 TEST(Signals, AHeadlessRunEndsCleanlyOnSigterm) {
