@@ -24,6 +24,7 @@
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
 #include "machine/machine.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
 #include "machine/termination.h"
@@ -104,11 +105,11 @@ std::optional<std::string> FileNamedTwice(const CommandLine& options) {
     for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
       const auto& [otherName, other] = outputs[j];
       if (!other->empty() && SameFile(*file, *other)) {
-        return std::string(name) + " and " + otherName + " name one file: " + *other;
+        return std::string(name) + " and " + otherName + " name one file: " + PrintableText(*other);
       }
     }
     if (!script.empty() && SameFile(*file, script)) {
-      return "the script " + script + " would be written over by " + name;
+      return "the script " + PrintableText(script) + " would be written over by " + name;
     }
   }
   return std::nullopt;
@@ -121,7 +122,8 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
   if (path.empty()) return nullptr;
   auto file = std::make_unique<LineFile>(what, path, std::cerr);
   std::string reason;
-  if (!file->Open(reason)) failure = "cannot write " + what + " " + path + ": " + reason;
+  if (!file->Open(reason))
+    failure = "cannot write " + what + " " + PrintableText(path) + ": " + reason;
   return file;
 }
 
@@ -250,8 +252,8 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
   }
   if (counted.frames == 0) {
     // What the run printed says why, as a picture it could not read.
-    std::cerr << counted.printed << "quorvane: cannot make the video " << options.videoFile
-              << ": the run ends before its first frame\n";
+    std::cerr << counted.printed << "quorvane: cannot make the video "
+              << PrintableText(options.videoFile) << ": the run ends before its first frame\n";
     return kVideoFailedStatus;
   }
   VideoRender render(options.videoFile, settings, counted.frames);
@@ -296,10 +298,11 @@ int Run(const CommandLine& options) {
   if (!options.scriptFile.empty()) {
     std::string reason;
     const auto text = ReadScript(options.scriptFile, reason);
-    if (!text) return Refuse("cannot read the script " + options.scriptFile + reason);
+    if (!text)
+      return Refuse("cannot read the script " + PrintableText(options.scriptFile) + reason);
     ParsedScript parsed = ParseScript(*text);
     if (parsed.error) {
-      std::cerr << options.scriptFile << ":" << parsed.error->lineNumber << ": "
+      std::cerr << PrintableText(options.scriptFile) << ":" << parsed.error->lineNumber << ": "
                 << parsed.error->message << "\n";
       return kRefusedStatus;
     }

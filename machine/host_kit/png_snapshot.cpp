@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/printable_text.h"
+
 namespace quorvane {
 namespace {
 
@@ -49,18 +51,19 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
   const std::string partial = path + ".tmp";
   std::FILE* file = std::fopen(partial.c_str(), "wb");
   if (file == nullptr) {
-    failure = "cannot create " + partial + ": " + std::strerror(errno);
+    failure = "cannot create " + PrintableText(partial) + ": " + std::strerror(errno);
     return false;
   }
   const bool encoded = EncodePng(file, screen.memory.data(), colours);
   const bool closed = std::fclose(file) == 0;
   if (!encoded || !closed) {
-    failure = "cannot write " + partial;
+    failure = "cannot write " + PrintableText(partial);
     std::remove(partial.c_str());
     return false;
   }
   if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    failure = "cannot rename " + partial + " to " + path + ": " + std::strerror(errno);
+    failure = "cannot rename " + PrintableText(partial) + " to " + PrintableText(path) + ": " +
+              std::strerror(errno);
     std::remove(partial.c_str());
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/key_names.h"
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -69,7 +70,7 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
   if (name == "clock") {
     if (args.size() != 1) return std::string("clock needs one time HH:MM:SS.CC");
     const auto time = ParseClockText(args[0]);
-    if (!time) return "clock cannot read the time '" + std::string(args[0]) + "' (HH:MM:SS.CC)";
+    if (!time) return "clock cannot read the time '" + PrintableText(args[0]) + "' (HH:MM:SS.CC)";
     return command::SetClock{*time};
   }
   if (name == "clock-step") {
@@ -92,7 +93,7 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
     command::QueueKeys queue;
     for (std::string_view word : args) {
       const auto key = KeyFromName(word);
-      if (!key) return "unknown key name '" + std::string(word) + "'";
+      if (!key) return "unknown key name '" + PrintableText(word) + "'";
       queue.keys.push_back(*key);
     }
     return queue;
@@ -108,12 +109,12 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
     command::QueueReadings queue;
     for (std::string_view word : args) {
       const auto time = ParseClockReading(word);
-      if (!time) return "readings cannot read the time '" + std::string(word) + "'";
+      if (!time) return "readings cannot read the time '" + PrintableText(word) + "'";
       queue.times.push_back(*time);
     }
     return queue;
   }
-  return "unknown command '" + std::string(name) + "'";
+  return "unknown command '" + PrintableText(name) + "'";
 }
 
 }  // namespace

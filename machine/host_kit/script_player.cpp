@@ -2,6 +2,7 @@
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/png_snapshot.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 #include "machine/run_status.h"
 
@@ -61,8 +62,8 @@ void ScriptPlayer::Run(const Screen& screen, const ScriptCommand& command) {
 void ScriptPlayer::TakeSnapshot(const Screen& screen, const std::string& name) {
   const std::string path = snapDirectory_ + "/" + name + ".png";
   if (!screen.graphicsMode) {
-    diagnostics_ << "snap " << name << ": the start-up text screen is showing; " << path
-                 << " not written\n";
+    diagnostics_ << "snap " << name << ": the start-up text screen is showing; "
+                 << PrintableText(path) << " not written\n";
     return;
   }
   std::string failure;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "machine/printable_text.h"
+
 namespace quorvane {
 namespace {
 
@@ -61,7 +63,8 @@ void RenderProgress::Finish(std::int64_t frames, double videoSeconds,
   if (lineShown_) out_ << "\r" << kEraseRest;
   out_ << "quorvane: ";
   if (!cutShortBy.empty()) out_ << "stopped early (" << cutShortBy << "); ";
-  out_ << "wrote " << path_ << ": " << ProgressLine(StateAt(frames, videoSeconds)) << "\n"
+  out_ << "wrote " << PrintableText(path_) << ": " << ProgressLine(StateAt(frames, videoSeconds))
+       << "\n"
        << std::flush;
 }
 

@@ -13,6 +13,7 @@ extern "C" {
 #include <cstring>
 #include <vector>
 
+#include "machine/printable_text.h"
 #include "machine/video/descriptor_io.h"
 #include "machine/video/partial_file.h"
 #include "machine/video/video_clock.h"
@@ -81,7 +82,7 @@ struct VideoFile::State {
   ~State() { Release(); }
 
   bool Fail(const std::string& reason) {
-    if (failure.empty()) failure = "cannot write the video " + path + ": " + reason;
+    if (failure.empty()) failure = "cannot write the video " + PrintableText(path) + ": " + reason;
     return false;
   }
   bool Fail(const std::string& what, int error) {
