@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
+#include "machine/host_kit/script_file.h"
 #include "machine/host_kit/script_player.h"
 #include "machine/machine.h"
 #include "machine/printable_text.h"
@@ -44,28 +44,6 @@ namespace fs = std::filesystem;
 int Refuse(const std::string& message) {
   std::cerr << "quorvane: " << message << "\n";
   return kRefusedStatus;
-}
-
-// The script's text, or nothing with the reason when it cannot be had. A
-// script is a file or a pipe (such as `--script <(make-script)` gives); a
-// folder or a device is no script.
-std::optional<std::string> ReadScript(const std::string& path, std::string& reason) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (fs::is_directory(status)) {
-    reason = ": it is a folder";
-    return std::nullopt;
-  }
-  if (!error && !fs::is_regular_file(status) && !fs::is_fifo(status)) {
-    reason = ": it is not a file";
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
 }
 
 // Where a name leads once its links are followed, also a link to a file that
@@ -148,13 +126,24 @@ struct CountedRun {
   std::string printed;  // what the run printed, such as a picture's fault
 };
 
-CountedRun CountRun(const std::vector<ScriptCommand>& commands) {
-  std::vector<ScriptCommand> quiet;
-  for (const ScriptCommand& command : commands) {
-    if (!std::holds_alternative<command::Snap>(command)) quiet.push_back(command);
+// The commands of a script but its snapshots.
+class WithoutSnapshots final : public ScriptSource {
+ public:
+  explicit WithoutSnapshots(ScriptSource& commands) : commands_(commands) {}
+  std::optional<ScriptCommand> Next() override {
+    std::optional<ScriptCommand> command = commands_.Next();
+    while (command && std::holds_alternative<command::Snap>(*command)) command = commands_.Next();
+    return command;
   }
+
+ private:
+  ScriptSource& commands_;
+};
+
+CountedRun CountRun(ScriptFile& script) {
+  WithoutSnapshots quiet(script.Commands());
   std::ostringstream unheard;
-  ScriptPlayer player(std::move(quiet), ".", unheard);
+  ScriptPlayer player(quiet, ".", unheard);
   RenderHost counter(player, nullptr, nullptr, unheard);
   try {
     Machine machine(counter);
@@ -181,12 +170,14 @@ struct VideoRender {
 // Plays the run on its hosts and gives its exit status. Every end of the
 // program, also one inside a host, arrives here as a ProgramEnd. With a
 // render, the run goes into its video and no window opens.
-int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
-         LineFile* recordFile, VideoRender* render) {
-  const bool scripted = options.headless || !options.scriptFile.empty();
+int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, LineFile* recordFile,
+         VideoRender* render) {
   std::unique_ptr<ScriptPlayer> player;
-  if (scripted) {
-    player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
+  if (script) {
+    player = std::make_unique<ScriptPlayer>(script->Commands(), options.snapDirectory, std::cerr);
+  } else if (options.headless) {
+    player = std::make_unique<ScriptPlayer>(std::vector<ScriptCommand>(), options.snapDirectory,
+                                            std::cerr);
   }
   // The window's captures take the run's recording so far, kept here.
   std::ostringstream runSoFar;
@@ -240,12 +231,12 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
 #if QUORVANE_VIDEO
 // Renders the run of the script to the video, and gives the exit status: that
 // of the run, or kVideoFailedStatus when the video could not be written.
-int Render(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
+int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
            LineFile* recordFile) {
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
   settings.size = FrameSize::OfScale(options.videoScale);
-  const CountedRun counted = CountRun(commands);
+  const CountedRun counted = CountRun(script);
   if (TerminationRequested()) {
     std::cerr << "quorvane: stopped before the first frame (asked to end); no video written\n";
     return 0;
@@ -263,7 +254,7 @@ int Render(const CommandLine& options, std::vector<ScriptCommand> commands, Line
     std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
     return render.recorder.File().Created() ? kVideoFailedStatus : kRefusedStatus;
   }
-  int status = Play(options, std::move(commands), traceFile, recordFile, &render);
+  int status = Play(options, &script, traceFile, recordFile, &render);
   // A video that failed is gone already.
   if (!render.recorder.File().Failure().empty()) return status;
   const std::string cutShortBy = CutShortBy(status);
@@ -294,19 +285,18 @@ int Run(const CommandLine& options) {
     return Refuse("--video: this program was built without videos (FFmpeg's libraries)");
 #endif
   }
-  std::vector<ScriptCommand> commands;
+  std::unique_ptr<ScriptFile> script;
   if (!options.scriptFile.empty()) {
+    script = std::make_unique<ScriptFile>();
     std::string reason;
-    const auto text = ReadScript(options.scriptFile, reason);
-    if (!text)
-      return Refuse("cannot read the script " + PrintableText(options.scriptFile) + reason);
-    ParsedScript parsed = ParseScript(*text);
-    if (parsed.error) {
-      std::cerr << PrintableText(options.scriptFile) << ":" << parsed.error->lineNumber << ": "
-                << parsed.error->message << "\n";
+    std::optional<ScriptError> bad;
+    if (!script->Open(options.scriptFile, reason, bad)) {
+      if (!bad)
+        return Refuse("cannot read the script " + PrintableText(options.scriptFile) + reason);
+      std::cerr << PrintableText(options.scriptFile) << ":" << bad->lineNumber << ": "
+                << bad->message << "\n";
       return kRefusedStatus;
     }
-    commands = std::move(parsed.commands);
   }
   std::string failure;
   const std::unique_ptr<LineFile> trace = CreateOutput("the trace", options.traceFile, failure);
@@ -317,11 +307,18 @@ int Run(const CommandLine& options) {
 
   int status = 0;
   if (options.videoFile.empty()) {
-    status = Play(options, std::move(commands), trace.get(), record.get(), nullptr);
+    status = Play(options, script.get(), trace.get(), record.get(), nullptr);
   } else {
 #if QUORVANE_VIDEO
-    status = Render(options, std::move(commands), trace.get(), record.get());
+    // The command line names a script with every video.
+    status = Render(options, *script, trace.get(), record.get());
 #endif
+  }
+  // A script changed while it played ends at its first bad line.
+  if (script && script->Error()) {
+    std::cerr << PrintableText(options.scriptFile) << ":" << script->Error()->lineNumber << ": "
+              << script->Error()->message << "\n";
+    status = kRefusedStatus;
   }
   for (LineFile* file : {record.get(), trace.get()}) {
     try {

@@ -119,6 +119,16 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
 
 }  // namespace
 
+ParsedLine ParseScriptLine(std::string_view line) {
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  if (line.empty() || line.front() == '#') return {};
+  std::size_t nameEnd = 0;
+  while (nameEnd < line.size() && !IsBlank(line[nameEnd])) ++nameEnd;
+  LineResult result = ParseCommand(line.substr(0, nameEnd), line.substr(nameEnd));
+  if (auto* message = std::get_if<std::string>(&result)) return {std::nullopt, std::move(*message)};
+  return {std::get<ScriptCommand>(std::move(result)), std::nullopt};
+}
+
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript parsed;
   int lineNumber = 0;
@@ -126,24 +136,19 @@ ParsedScript ParseScript(std::string_view text) {
     ++lineNumber;
     // A line ends at "\n", "\r\n" or a lone "\r".
     const std::size_t end = text.find_first_of("\r\n");
-    std::string_view line = text.substr(0, end);
+    const std::string_view line = text.substr(0, end);
     const std::size_t breakSize = end != std::string_view::npos && text[end] == '\r' &&
                                           end + 1 < text.size() && text[end + 1] == '\n'
                                       ? 2
                                       : 1;
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + breakSize);
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    if (line.empty() || line.front() == '#') continue;
-
-    std::size_t nameEnd = 0;
-    while (nameEnd < line.size() && !IsBlank(line[nameEnd])) ++nameEnd;
-    LineResult result = ParseCommand(line.substr(0, nameEnd), line.substr(nameEnd));
-    if (auto* message = std::get_if<std::string>(&result)) {
+    ParsedLine result = ParseScriptLine(line);
+    if (result.error) {
       parsed.commands.clear();
-      parsed.error = ScriptError{lineNumber, std::move(*message)};
+      parsed.error = ScriptError{lineNumber, std::move(*result.error)};
       return parsed;
     }
-    parsed.commands.push_back(std::get<ScriptCommand>(std::move(result)));
+    if (result.command) parsed.commands.push_back(std::move(*result.command));
   }
   return parsed;
 }

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+
+#include "machine/host_kit/script_reader.h"
 
 namespace quorvane {
 namespace {
@@ -166,6 +169,39 @@ TEST(ScriptParser, TheFirstBadLineIsTheOneReported) {
   const ParsedScript parsed = ParseScript("wait\nkey nokey\nfly\n");
   ASSERT_TRUE(parsed.error.has_value());
   EXPECT_EQ(parsed.error->lineNumber, 2);
+}
+
+// Read a line at a time from a stream, a script gives the commands and the
+// first bad line that ParseScript gives for its whole text.
+TEST(ScriptReader, ReadsWhatTheParserReadsALineAtATime) {
+  const std::string scripts[] = {
+      "",
+      "clock 08:30:00.00\nkey y\n\n# note\nwait 3\nsnap s",
+      "wait\r\nkey a\rwait 2\r\r\ntype ab\n",
+      "wait\nkey nokey\nwait\n",
+      "\r\r\rfly",
+      std::string(100'000, ' ') + "wait 7\n",
+  };
+  for (const std::string& text : scripts) {
+    SCOPED_TRACE(::testing::PrintToString(text.substr(0, 60)));
+    const ParsedScript whole = ParseScript(text);
+    std::istringstream stream(text);
+    ScriptReader reader(stream);
+    std::vector<std::string> read;
+    while (const std::optional<ScriptCommand> command = reader.Next()) {
+      read.push_back(Describe(*command));
+    }
+    EXPECT_FALSE(reader.Next().has_value());
+    std::vector<std::string> expected;
+    for (const ScriptCommand& command : whole.commands) expected.push_back(Describe(command));
+    ASSERT_EQ(reader.Error().has_value(), whole.error.has_value());
+    if (whole.error) {
+      EXPECT_EQ(reader.Error()->lineNumber, whole.error->lineNumber);
+      EXPECT_EQ(reader.Error()->message, whole.error->message);
+    } else {
+      EXPECT_EQ(read, expected);
+    }
+  }
 }
 
 }  // namespace
