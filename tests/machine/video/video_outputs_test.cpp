@@ -282,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, VideoName, ::testing::ValuesIn(Cases()),
 struct EmptyCase {
   std::string name;
   Prepare prepare;
-  std::string run;  // the recording
+  std::string run;                // the recording
+  std::vector<std::string> more;  // more arguments
   std::chrono::milliseconds signalAfter;
   int status;
   std::vector<std::string> messages;  // lines that standard error holds
@@ -302,6 +303,7 @@ const EmptyCase kEmptyCases[] = {
     {"empty_recording",
      Nothing,
      "",
+     {},
      std::chrono::milliseconds(0),
      4,
      {"quorvane: cannot make the video o.mp4: the run ends before its first frame"},
@@ -311,6 +313,7 @@ const EmptyCase kEmptyCases[] = {
        for (const char* picture : kPictures) fs::remove(folder / picture);
      },
      kRun,
+     {},
      std::chrono::milliseconds(0),
      4,
      {"Not a GIF87a file.\n",
@@ -320,6 +323,7 @@ const EmptyCase kEmptyCases[] = {
     {"lines_ending_in_lone_carriage_returns",
      Nothing,
      WithLoneCarriageReturns(kRun),
+     {},
      std::chrono::milliseconds(0),
      0,
      {"quorvane: wrote o.mp4: [####################] "},
@@ -329,9 +333,21 @@ const EmptyCase kEmptyCases[] = {
     {"signal_while_counting",
      Nothing,
      "clock 10:00:00.00\nwait 900000000\n",
+     {},
      std::chrono::milliseconds(500),
      0,
      {"quorvane: stopped before the first frame (asked to end); no video written"},
+     {}},
+    // A recording that cannot be written ends the run before its first frame.
+    {"recording_on_a_full_disk",
+     Nothing,
+     kRun,
+     {"--record", "/dev/full"},
+     std::chrono::milliseconds(0),
+     5,
+     {"quorvane: cannot write the recording /dev/full: No space left on device",
+      "quorvane: stopped before the first frame (the trace or the recording could not be written); "
+      "no video written"},
      {}},
 };
 
@@ -345,6 +361,7 @@ TEST_P(EmptyRender, IsToldAndLeavesNoFile) {
   ProgramCall call;
   call.program = QUORVANE_PROGRAM;
   call.arguments = {"--replay", "run.script", "--video", "o.mp4", "--video-scale", "1"};
+  call.arguments.insert(call.arguments.end(), c.more.begin(), c.more.end());
   call.folder = folder.folder.Path();
   call.signalAfter = c.signalAfter;
   call.signalToSend = SIGINT;
