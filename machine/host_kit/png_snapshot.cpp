@@ -1,6 +1,8 @@
 #include "machine/host_kit/png_snapshot.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -49,8 +51,15 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
                   EightBitComponent(entry.blue)};
   }
   const std::string partial = path + ".tmp";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  // The partial file is made anew, never opened through what is at its name
+  // (a file left by a run that was killed, or a link to a file elsewhere):
+  // that is taken away first, and the new file is created exclusively.
+  ::unlink(partial.c_str());
+  const int descriptor =
+      ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
   if (file == nullptr) {
+    if (descriptor >= 0) ::close(descriptor);
     failure = "cannot create " + PrintableText(partial) + ": " + std::strerror(errno);
     return false;
   }
