@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "machine/termination.h"
+#include "machine/host_support/termination.h"
 
 namespace quorvane {
 namespace {

@@ -5,7 +5,7 @@ namespace quorvane {
 // What the process makes sure of before anything else happens: standard
 // input, output and error are open (on /dev/null where they were closed), so
 // that no file the program opens takes their place and gets its messages;
-// SIGTERM, SIGINT and SIGHUP are caught (machine/termination.h); SIGXFSZ is
+// SIGTERM, SIGINT and SIGHUP are caught (machine/host_support/termination.h); SIGXFSZ is
 // ignored, so that a file grown past the size limit fails its write, which
 // is reported, instead of killing the program.
 //

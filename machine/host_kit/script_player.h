@@ -8,7 +8,7 @@
 
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_source.h"
-#include "machine/input_feed.h"
+#include "machine/host_support/input_feed.h"
 #include "machine/key_stroke.h"
 #include "machine/screen.h"
 
