@@ -42,7 +42,8 @@ void CloseEnd(int& end) {
 
 // In the child, before exec: only calls that are safe after fork.
 [[noreturn]] void BecomeProgram(const char* folder, char* const* argv, int input, int output,
-                                int error, bool errorClosed, int report, long long fileSizeLimit) {
+                                int error, bool errorClosed, const std::vector<int>& ignored,
+                                int report, long long fileSizeLimit) {
   if (folder != nullptr && ::chdir(folder) != 0) Fail(report);
   if (fileSizeLimit != 0) {
     const auto bytes = static_cast<rlim_t>(fileSizeLimit < 0 ? 0 : fileSizeLimit);
@@ -54,6 +55,7 @@ void CloseEnd(int& end) {
     Fail(report);
   }
   if (errorClosed) ::close(STDERR_FILENO);
+  for (const int signal : ignored) ::signal(signal, SIG_IGN);
   ::execvp(argv[0], argv);
   Fail(report);
 }
@@ -185,7 +187,8 @@ ProgramResult RunProgram(const ProgramCall& call) {
   }
   if (child == 0) {
     BecomeProgram(call.folder.empty() ? nullptr : call.folder.c_str(), argv.data(), childInput,
-                  childOutput, childError, call.errorClosed, report.Write(), call.fileSizeLimit);
+                  childOutput, childError, call.errorClosed, call.ignoredSignals, report.Write(),
+                  call.fileSizeLimit);
   }
 
   // The parent keeps only its own ends, so that each stream ends when the child's does.

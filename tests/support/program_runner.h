@@ -30,6 +30,8 @@ struct ProgramCall {
   // Standard error closed when it starts, as 2>&- does.
   bool errorClosed = false;
 
+  // Signals the program is started with ignored, as nohup ignores SIGHUP.
+  std::vector<int> ignoredSignals;
   // A signal sent to the program once it has run this long; none when zero.
   std::chrono::milliseconds signalAfter{0};
   int signalToSend = SIGTERM;

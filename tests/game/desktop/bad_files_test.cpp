@@ -359,5 +359,22 @@ TEST(Signals, AHeadlessRunEndsCleanlyOnSigterm) {
   EXPECT_TRUE(SameText(ReadWholeFile(game / "replay.jsonl"), trace));
 }
 
+// A hangup that the program was started with ignored, as under nohup, stays
+// ignored: the run goes on to the end of its script.
+TEST(Signals, AHangupIgnoredAtTheStartStaysIgnored) {
+  GameFolder game;
+  WriteWholeFile(game / "long.script", "clock 10:00:00.00\nwait 20000000\n");
+  ProgramCall call;
+  call.program = QUORVANE_PROGRAM;
+  call.arguments = {"--headless", "--script", "long.script"};
+  call.folder = game.folder.Path();
+  call.ignoredSignals = {SIGHUP};
+  call.signalAfter = milliseconds(200);
+  call.signalToSend = SIGHUP;
+  const ProgramResult run = RunProgram(call);
+  EXPECT_EQ(run.exitStatus, 3) << run.standardError << " signal " << run.signal;
+  EXPECT_EQ(run.standardError, "script ended while the program waits for a key\n");
+}
+
 }  // namespace
 }  // namespace quorvane::testing
