@@ -6,7 +6,7 @@
 #     types through the splash, the dialogue (entering a code) and the set-up;
 #     checks that the window shows the controls box exactly as a headless run
 #     of SCRIPT snaps it, scaled sharp, at 960 x 720 and resized to 1000 x 750,
-#     and that PrintScreen saves that same snapshot; plays (holds a and z,
+#     and that PrintScreen and F12 save that same snapshot; plays (holds a and z,
 #     fires), quits with q, leaves the closing screen, and checks the exit
 #     status 0, the title line and, in the trace, the play.
 #   play_in_window.sh picture QUORVANE PICTURES TOOLS SCRIPT FILTER TOLERANCE OPTIONS SIZE=PLACE...
@@ -213,6 +213,13 @@ for _ in $(seq 50); do
 done
 cmp -s quorvane-0001.png controls.png || fail "PrintScreen did not save the controls box"
 grep -q "quorvane-0001.png" stderr.txt || fail "PrintScreen did not name its file"
+# F12, the key that desktops leave to the program, saves it as well.
+xdotool key F12
+for _ in $(seq 50); do
+  [ -f quorvane-0002.png ] && break
+  sleep 0.1
+done
+cmp -s quorvane-0002.png controls.png || fail "F12 did not save the controls box"
 
 # Play: hold a, fire, hold z, fire twice, quit; then leave the closing screen.
 xdotool key space
