@@ -24,6 +24,10 @@
 #     that its last frame shows the saved screen (within a mean error of 4
 #     levels, the bound of any one frame of the lossy codec), and that the
 #     recording beside it renders again to the same last picture exactly.
+#   play_in_window.sh window_manager QUORVANE PICTURES TOOLS
+#     under openbox with Debian's own key bindings, which give PrintScreen to
+#     a screenshot tool, presses PrintScreen and F12 at the splash, and checks
+#     that F12 saved the one screenshot.
 #   play_in_window.sh terminate QUORVANE PICTURES TOOLS
 #     sends SIGTERM at the splash, in the dialogue and in play, and checks each
 #     time that the program ends within a second with exit status 0 and that
@@ -100,6 +104,33 @@ if [ "$mode" = capture ]; then
   "$check" again.mkv quorvane-0001.png >check.txt 2>&1 ||
     fail "the recording's render does not end on the window's picture: $(cat check.txt)"
   echo "captured $frames frames, the last the window's picture; its recording renders the same"
+  exit 0
+fi
+
+if [ "$mode" = window_manager ]; then
+  HOME=$work openbox --config-file /etc/xdg/openbox/rc.xml --startup "touch wm-ready" \
+    2>openbox.txt &
+  manager=$!
+  trap 'kill "$manager" 2>/dev/null; cleanup' EXIT
+  for _ in $(seq 50); do
+    [ -f wm-ready ] && break
+    sleep 0.1
+  done
+  [ -f wm-ready ] || fail "openbox did not start within 5 s: $(cat openbox.txt)"
+  start_in_window
+  timeout 5 xdotool windowactivate --sync "$window" || fail "openbox did not activate the window"
+  xdotool key Print F12
+  for _ in $(seq 50); do
+    [ -f quorvane-0001.png ] && break
+    sleep 0.1
+  done
+  # Once the window has closed, every key before the close request was handled.
+  "$tools/send_close_request" "$window" || fail "could not ask the window to close"
+  await_end 50
+  check_title_and_status
+  [ -f quorvane-0001.png ] || fail "F12 saved no screenshot under openbox"
+  [ ! -e quorvane-0002.png ] || fail "PrintScreen reached the game: openbox no longer keeps it"
+  echo "under openbox PrintScreen is the window manager's, and F12 saved the screen"
   exit 0
 fi
 
