@@ -59,6 +59,15 @@ await_message() {
   fail "no message '$1' within $(($2 / 10)) s"
 }
 
+# Waits up to $2 tenths of a second for the file $1 to be there.
+await_file() {
+  for _ in $(seq "$2"); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The capture's key: Shift+PrintScreen, since the X server keeps Ctrl+Alt+F5
 # for a switch to console 5, as desktops do.
 capture_key() {
@@ -112,18 +121,11 @@ if [ "$mode" = window_manager ]; then
     2>openbox.txt &
   manager=$!
   trap 'kill "$manager" 2>/dev/null; cleanup' EXIT
-  for _ in $(seq 50); do
-    [ -f wm-ready ] && break
-    sleep 0.1
-  done
-  [ -f wm-ready ] || fail "openbox did not start within 5 s: $(cat openbox.txt)"
+  await_file wm-ready 50 || fail "openbox did not start within 5 s: $(cat openbox.txt)"
   start_in_window
   timeout 5 xdotool windowactivate --sync "$window" || fail "openbox did not activate the window"
   xdotool key Print F12
-  for _ in $(seq 50); do
-    [ -f quorvane-0001.png ] && break
-    sleep 0.1
-  done
+  await_file quorvane-0001.png 50 || true
   # Once the window has closed, every key before the close request was handled.
   "$tools/send_close_request" "$window" || fail "could not ask the window to close"
   await_end 50
@@ -238,18 +240,12 @@ check_picture sharp 0 960x720=0,0,960x720
 check_picture sharp 0 1000x750=0,0,1000x750
 
 xdotool key Print
-for _ in $(seq 50); do
-  [ -f quorvane-0001.png ] && break
-  sleep 0.1
-done
+await_file quorvane-0001.png 50 || true
 cmp -s quorvane-0001.png controls.png || fail "PrintScreen did not save the controls box"
 grep -q "quorvane-0001.png" stderr.txt || fail "PrintScreen did not name its file"
 # F12, the key that desktops leave to the program, saves it as well.
 xdotool key F12
-for _ in $(seq 50); do
-  [ -f quorvane-0002.png ] && break
-  sleep 0.1
-done
+await_file quorvane-0002.png 50 || true
 cmp -s quorvane-0002.png controls.png || fail "F12 did not save the controls box"
 
 # Play: hold a, fire, hold z, fire twice, quit; then leave the closing screen.
