@@ -110,7 +110,8 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
 void TellMissingPicture(const std::string& name) {
   std::error_code error;
   const fs::path folder = fs::absolute(name, error).parent_path();
-  std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
+  std::cerr << "quorvane: no " << PrintableText(fs::path(name).filename().string()) << " in "
+            << PrintableText(folder.string())
             << ", the folder the game reads its pictures from: start it beside its pictures with "
                "the installed launcher, quorvane, or with ./play.sh in its source folder\n";
 }
@@ -133,7 +134,8 @@ struct VideoRender {
 // the script's snapshots are left out, so that nothing is written.
 struct CountedRun {
   std::int64_t frames = 0;
-  std::string printed;  // what the run printed, such as a picture's fault
+  std::string printed;         // what the run printed, such as a picture's fault
+  std::string missingPicture;  // the picture whose absence ended the run, if one did
 };
 
 // The commands of a script but its snapshots.
@@ -155,12 +157,14 @@ CountedRun CountRun(ScriptFile& script) {
   std::ostringstream unheard;
   ScriptPlayer player(quiet, ".", unheard);
   RenderHost counter(player, nullptr, nullptr, unheard);
+  std::string missingPicture;
   try {
     Machine machine(counter);
     RunProgram(machine);
-  } catch (const ProgramEnd&) {
+  } catch (const ProgramEnd& end) {
+    missingPicture = end.missingFile;
   }
-  return {counter.Frames(), counter.Printed()};
+  return {counter.Frames(), counter.Printed(), missingPicture};
 }
 
 // Why a render stopped before its run's end, from the run's status; empty
@@ -254,8 +258,10 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
   }
   if (counted.frames == 0) {
     // What the run printed says why, as a picture it could not read.
-    std::cerr << counted.printed << "quorvane: cannot make the video "
-              << PrintableText(options.videoFile) << ": the run ends before its first frame\n";
+    std::cerr << counted.printed;
+    if (!counted.missingPicture.empty()) TellMissingPicture(counted.missingPicture);
+    std::cerr << "quorvane: cannot make the video " << PrintableText(options.videoFile)
+              << ": the run ends before its first frame\n";
     return kVideoFailedStatus;
   }
   VideoRender render(options.videoFile, settings, counted.frames);

@@ -316,7 +316,7 @@ const EmptyCase kEmptyCases[] = {
      {},
      std::chrono::milliseconds(0),
      4,
-     {"Not a GIF87a file.\n",
+     {"Not a GIF87a file.\n", "quorvane: no main.gif in ",
       "quorvane: cannot make the video o.mp4: the run ends before its first frame"},
      {}},
     // A lone carriage return ends a line as a line feed does.
