@@ -20,7 +20,7 @@ struct FrameSize {
 };
 
 // Paints pictures into frames of one size, the picture filling the whole
-// frame, scaled sharp as in the window (machine/sharp_scaler.h): each frame
+// frame, scaled sharp as in the window (machine/host_support/sharp_scaler.h): each frame
 // pixel the area-weighted mean of the picture pixels under it, each palette
 // colour spread over 8 bits as in a snapshot (63 gives 255). The width is a
 // whole multiple of the picture's, so each frame column lies in one picture

@@ -8,7 +8,7 @@
 namespace quorvane {
 
 // What each row of a frame `height` rows high shows of the picture's
-// kScreenHeight rows, scaled sharp as in the window (machine/sharp_scaler.h):
+// kScreenHeight rows, scaled sharp as in the window (machine/host_support/sharp_scaler.h):
 // a frame row covers at most two picture rows when the frame is at least as
 // high as the picture, each weighted by how much of the frame row it covers.
 // The weights of a row add up to kScreenHeight; a row on one picture row has
