@@ -22,7 +22,7 @@ struct CommandLine {
   std::string recordFile;
   // --video FILE: the run rendered to a video, without a window.
   std::string videoFile;
-  int videoScale = 3;
+  int videoScale = 0;  // 0: the format's own (machine/video/video_format.h)
   std::string videoCodec;  // empty: the container's own
   int videoThreads = 0;    // 0: as many as the cores the program may run on
   WindowOptions window;

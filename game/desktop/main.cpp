@@ -251,7 +251,8 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
            LineFile* recordFile) {
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
-  settings.size = FrameSize::OfScale(options.videoScale);
+  settings.size = FrameSize::OfScale(options.videoScale > 0 ? options.videoScale
+                                                            : settings.format.DefaultScale());
   settings.threads = options.videoThreads > 0 ? options.videoThreads : CoresAvailable();
   const CountedRun counted = CountRun(script);
   if (TerminationRequested()) {

@@ -21,8 +21,9 @@ struct VideoSettings {
 
 // A video file being written through FFmpeg's libraries: frames at the
 // display's rate (70086/1000 per second, each frame one period long) and a
-// mono sound track. The file is written under a fresh name beside its place
-// and renamed into it when it is closed, so it appears whole or not at all
+// mono sound track; or a GIF animation of the frames, without sound, by the
+// project's own writer (machine/video/gif_animation.h). The file is written under a fresh name
+// beside its place and renamed into it when it is closed, so it appears whole or not at all
 // (machine/video/partial_file.h); the libraries write only to that file, so
 // that a name is never taken as a URL. A name that is there and not a file (a
 // folder, a FIFO, a device) is refused.

@@ -29,14 +29,15 @@ struct ContainerEntry {
   std::initializer_list<VideoCodec> codecs;  // the first is the container's own
 };
 
-const std::array<ContainerEntry, 3>& Containers() {
-  static const std::array<ContainerEntry, 3> containers{{
+const std::array<ContainerEntry, 4>& Containers() {
+  static const std::array<ContainerEntry, 4> containers{{
       {".mp4", "mp4", AudioCodec::kAac, {VideoCodec::kH264}},
       {".webm", "webm", AudioCodec::kOpus, {VideoCodec::kVp9}},
       {".mkv",
        "matroska",
        AudioCodec::kFlac,
        {VideoCodec::kX264Rgb, VideoCodec::kFfv1, VideoCodec::kH264, VideoCodec::kVp9}},
+      {".gif", "", AudioCodec::kNone, {VideoCodec::kGif}},
   }};
   return containers;
 }
@@ -81,7 +82,7 @@ ChosenFormat ChooseVideoFormat(std::string_view path, std::string_view codec) {
                    [&](const ContainerEntry& entry) { return entry.extension == extension; });
   if (container == Containers().end()) {
     chosen.error = "the video " + PrintableText(path) +
-                   " needs a name ending in .mp4, .webm or .mkv, which says what it holds";
+                   " needs a name ending in .mp4, .webm, .mkv or .gif, which says what it holds";
     return chosen;
   }
   VideoCodec video = *container->codecs.begin();

@@ -1,8 +1,9 @@
 // Renders a one-minute game (minute_of_play.h) to a video with each codec, at
-// 960 x 720 (the default size) on one and on four encoder threads, and
-// reports frames rendered per second, the speed as a multiple of real time
-// and the file's size. Pin it to as many cores as the threads it measures:
-// taskset -c 2 for one, taskset -c 2-5 for four.
+// the default size (960 x 720) on one and on four encoder threads, and as a
+// GIF (320 x 200, which takes no threads), and reports frames rendered per
+// second, the speed as a multiple of real time and the file's size. Pin it
+// to as many cores as the threads it measures: taskset -c 2 for one,
+// taskset -c 2-5 for four.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ void RenderOneMinute(benchmark::State& run, const char* extension, const char* c
   const std::vector<ScriptCommand> commands = ParseScript(MinuteOfPlay()).commands;
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(path, codec).format;
-  settings.size = FrameSize::OfScale(3);
+  settings.size = FrameSize::OfScale(settings.format.DefaultScale());
   settings.threads = threads;
   std::int64_t frames = 0;
   double videoSeconds = 0;
@@ -93,6 +94,10 @@ BENCHMARK_CAPTURE(RenderOneMinute, vp9_webm, ".webm", "")
 BENCHMARK_CAPTURE(RenderOneMinute, ffv1_mkv, ".mkv", "ffv1")
     ->Arg(1)
     ->Arg(4)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RenderOneMinute, gif, ".gif", "")
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RenderOneMinute, x264rgb_mkv, ".mkv", "x264rgb")

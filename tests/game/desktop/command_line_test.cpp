@@ -87,7 +87,7 @@ TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error.value_or(""), c.error) << c.arguments[0] << " " << c.arguments[1];
   }
-  EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoScale, 3);
+  EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoScale, 0);
   EXPECT_EQ(ParseCommandLine({"--replay", "r", "--video", "v.mp4"}).options.videoThreads, 0);
 }
 

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "gif_lib.h"
 #include "machine/video/frame_painter.h"
+#include "machine/video/gif_animation.h"
 #include "tests/machine/video/decoded_video.h"
 #include "tests/machine/video/shown_run.h"
 #include "tests/support/program_runner.h"
@@ -229,6 +231,88 @@ TEST_F(RenderTest, Mp4FramesComeAtTheDisplaysRateExactly) {
   }
 }
 
+// A GIF render holds the screen's own pixels, each a block of scale x scale,
+// at the display's pace in whole hundredths: decoded image by image with
+// giflib, every image is the screen of the frame at which its delays so far
+// end, to the hundredth nearest that frame's start, no image is shorter than
+// two hundredths but the last, and the delays add up to the run's time.
+TEST_F(RenderTest, GifImagesAreTheScreenAtTheirTimes) {
+  const std::vector<const VideoPicture*> expected = Shown().Frames();
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    const std::vector<std::string> options =
+        scale == 1 ? std::vector<std::string>{} : std::vector<std::string>{"--video-scale", "2"};
+    const std::string path = Render("clip-" + std::to_string(scale) + ".gif", options);
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    ASSERT_NE(gif, nullptr) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+    EXPECT_EQ(gif->SWidth, 320 * scale);
+    EXPECT_EQ(gif->SHeight, 200 * scale);
+    EXPECT_EQ(gif->AspectByte, 38);  // (38 + 15) / 64: pixels 0.83 as wide as high
+    ASSERT_GT(gif->ImageCount, 10);
+    // Before the first image: the loop, as an application extension and its
+    // sub-block of a loop count of 0 (for ever).
+    const SavedImage& first = gif->SavedImages[0];
+    ASSERT_GE(first.ExtensionBlockCount, 2);
+    EXPECT_EQ(first.ExtensionBlocks[0].Function, APPLICATION_EXT_FUNC_CODE);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(first.ExtensionBlocks[0].Bytes), 11),
+              "NETSCAPE2.0");
+    ASSERT_EQ(first.ExtensionBlocks[1].ByteCount, 3);
+    EXPECT_EQ(first.ExtensionBlocks[1].Bytes[0], 1);
+    EXPECT_EQ(first.ExtensionBlocks[1].Bytes[1] | first.ExtensionBlocks[1].Bytes[2] << 8, 0);
+
+    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(gif->SWidth * gif->SHeight));
+    std::int64_t hundredths = 0;
+    std::size_t frame = 0;
+    for (int i = 0; i < gif->ImageCount; ++i) {
+      SCOPED_TRACE("image " + std::to_string(i));
+      // The frame that begins at this image's time.
+      while (frame < expected.size() && GifAnimation::HundredthsAt(frame) < hundredths) ++frame;
+      ASSERT_LT(frame, expected.size());
+      ASSERT_EQ(GifAnimation::HundredthsAt(frame), hundredths);
+      EXPECT_LE(std::abs(static_cast<double>(hundredths) - frame * 100 / 70.086), 0.5);
+
+      const SavedImage& image = gif->SavedImages[i];
+      const ColorMapObject* map =
+          image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+      ASSERT_NE(map, nullptr);
+      const GifImageDesc& place = image.ImageDesc;
+      for (int y = 0; y < place.Height; ++y) {
+        for (int x = 0; x < place.Width; ++x) {
+          const GifColorType colour = map->Colors[image.RasterBits[y * place.Width + x]];
+          canvas[static_cast<std::size_t>((place.Top + y) * gif->SWidth + place.Left + x)] =
+              static_cast<std::uint32_t>(colour.Red) << 16 | colour.Green << 8 | colour.Blue;
+        }
+      }
+      const VideoPicture& picture = *expected[frame];
+      int differing = 0;
+      for (int y = 0; y < gif->SHeight; ++y) {
+        for (int x = 0; x < gif->SWidth; ++x) {
+          const PaletteEntry& entry =
+              picture.palette[picture.pixels[(y / scale) * kScreenWidth + x / scale]];
+          const std::uint32_t colour =
+              static_cast<std::uint32_t>(EightBitComponent(entry.red)) << 16 |
+              EightBitComponent(entry.green) << 8 | EightBitComponent(entry.blue);
+          differing += canvas[static_cast<std::size_t>(y * gif->SWidth + x)] != colour;
+        }
+      }
+      ASSERT_EQ(differing, 0) << "frame " << frame;
+
+      GraphicsControlBlock control{};
+      ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+      EXPECT_EQ(control.DisposalMode, DISPOSE_DO_NOT);
+      if (i + 1 < gif->ImageCount) {
+        EXPECT_GE(control.DelayTime, 2);
+      }
+      EXPECT_GE(control.DelayTime, 1);
+      hundredths += control.DelayTime;
+    }
+    EXPECT_EQ(hundredths, GifAnimation::HundredthsAt(static_cast<std::int64_t>(expected.size())));
+    DGifCloseFile(gif, &error);
+  }
+}
+
 // Encoder threads change the file, but the same count makes the same file
 // byte for byte every time.
 TEST_F(RenderTest, AGivenThreadCountMakesTheSameFileEveryTime) {
@@ -345,7 +429,7 @@ TEST_F(RenderTest, FaultsAreToldInOneLineAndLeaveNoFile) {
        {"--replay", recording, "--video", "OUT.avi"},
        0,
        2,
-       "needs a name ending in .mp4, .webm or .mkv"},
+       "needs a name ending in .mp4, .webm, .mkv or .gif"},
       {"codec",
        {"--replay", recording, "--video", "OUT.mkv", "--video-codec", "mpeg2"},
        0,

@@ -132,7 +132,7 @@ TEST(VideoFormat, TheExtensionNamesTheContainerAndTheCodecMustFitIt) {
        {},
        {},
        "unknown video codec 'mpeg2': h264, vp9, ffv1 or x264rgb"},
-      {"run.avi", "", false, {}, {}, "needs a name ending in .mp4, .webm or .mkv"},
+      {"run.avi", "", false, {}, {}, "needs a name ending in .mp4, .webm, .mkv or .gif"},
       {"run", "", false, {}, {}, "needs a name ending in"},
       {"folder.mp4/run", "", false, {}, {}, "needs a name ending in"},
       {".mp4", "", false, {}, {}, "needs a name ending in"},
