@@ -58,10 +58,14 @@ constexpr Option kOptions[] = {
     {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
     {"--replay", Takes::kValue, "FILE",
      "play a recorded run again, in the window or with --headless"},
-    {"--video", Takes::kValue, "FILE", "render the --replay run to a video: .mp4, .webm, .mkv or .gif"},
-    {"--video-scale", Takes::kValue, "N", "video of N x 320 by N x 240 pixels (default 3), GIF of N x 320 by N x 200 (default 1)"},
+    {"--video", Takes::kValue, "FILE",
+     "render the --replay run to a video: .mp4, .webm, .mkv or .gif"},
+    {"--video-scale", Takes::kValue, "N",
+     "video of N x 320 by N x 240 pixels (default 3), GIF of N x 320 by N x 200 (default 1)"},
     {"--video-codec", Takes::kValue, "NAME",
      "h264, vp9, ffv1 or x264rgb (the last two lossless, .mkv)"},
+    {"--video-from", Takes::kValue, "SECONDS", "the video starts that far into the run"},
+    {"--video-to", Takes::kValue, "SECONDS", "the video ends that far into the run"},
     {"--video-threads", Takes::kValue, "N",
      "encoder threads, 1 to 64 (default: the cores the program may use)"},
     {"--scale", Takes::kValue, "N", "window of N x 320 by N x 240 pixels (default 3)"},
@@ -113,6 +117,13 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     (name == "--scale" ? options.window.scale : options.videoScale) = *scale;
   } else if (name == "--video-codec") {
     options.videoCodec = std::string(value);
+  } else if (name == "--video-from" || name == "--video-to") {
+    const auto seconds = DecimalNumber(value);
+    if (!seconds || *seconds < 0 || *seconds > kLongestVideoSeconds) {
+      return std::string(name) + " needs a number of seconds from 0 to " +
+             std::to_string(static_cast<int>(kLongestVideoSeconds));
+    }
+    (name == "--video-from" ? options.videoFrom : options.videoTo) = *seconds;
   } else if (name == "--video-threads") {
     const auto threads = WholeNumber(value);
     if (!threads || *threads < 1 || *threads > kMostVideoThreads) {
@@ -184,13 +195,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
       parsed.error = std::move(fault);
       return parsed;
     }
-    videoDetailGiven = videoDetailGiven || name == "--video-scale" || name == "--video-codec" ||
-                       name == "--video-threads";
+    videoDetailGiven = videoDetailGiven || name.substr(0, 8) == "--video-";
   }
   const CommandLine& options = parsed.options;
   if (options.showHelp || options.showVersion) return parsed;
   if (videoDetailGiven && options.videoFile.empty()) {
-    parsed.error = "--video-scale, --video-codec and --video-threads go with --video FILE";
+    parsed.error =
+        "--video-scale, --video-codec, --video-from, --video-to and --video-threads go with "
+        "--video FILE";
+  } else if (options.videoTo >= 0 && options.videoTo <= options.videoFrom) {
+    parsed.error = "--video-to needs a time after --video-from's";
   } else if (!options.videoFile.empty() && options.scriptFile.empty()) {
     parsed.error = "--video renders a run: name it with --replay FILE (or --script FILE)";
   }

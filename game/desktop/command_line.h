@@ -12,6 +12,7 @@ namespace quorvane {
 inline constexpr std::string_view kVersionText = "quorvane 1.2.0";
 
 inline constexpr int kMostVideoThreads = 64;
+inline constexpr double kLongestVideoSeconds = 1e7;  // 115 days
 
 // How this run is to be made, from the command line.
 struct CommandLine {
@@ -22,9 +23,13 @@ struct CommandLine {
   std::string recordFile;
   // --video FILE: the run rendered to a video, without a window.
   std::string videoFile;
-  int videoScale = 0;  // 0: the format's own (machine/video/video_format.h)
+  int videoScale = 0;      // 0: the format's own (machine/video/video_format.h)
   std::string videoCodec;  // empty: the container's own
   int videoThreads = 0;    // 0: as many as the cores the program may run on
+  // The part of the run that the video shows, in seconds into it (to: none
+  // when negative).
+  double videoFrom = 0;
+  double videoTo = -1;
   WindowOptions window;
   bool showHelp = false;
   bool showVersion = false;

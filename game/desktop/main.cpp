@@ -32,6 +32,7 @@
 #include "machine/video/render_host.h"
 #include "machine/video/render_progress.h"
 #include "machine/video/video_format.h"
+#include "machine/video/video_part.h"
 #include "machine/video/video_recorder.h"
 #include "machine/video/video_threads.h"
 #include "machine/video/window_capture.h"
@@ -120,8 +121,10 @@ void TellMissingPicture(const std::string& name) {
 #if QUORVANE_VIDEO
 // A render of the run to a video, in the place of the window.
 struct VideoRender {
-  VideoRender(const std::string& path, const VideoSettings& settings, std::int64_t totalFrames)
-      : recorder(settings), progress(std::cerr, isatty(STDERR_FILENO) == 1, path, totalFrames) {}
+  VideoRender(const std::string& path, const VideoSettings& settings, VideoPart part,
+              std::int64_t totalFrames)
+      : recorder(settings, part),
+        progress(std::cerr, isatty(STDERR_FILENO) == 1, path, totalFrames) {}
 
   std::unique_ptr<Host> MakeHost(ScriptPlayer& player) {
     return std::make_unique<RenderHost>(player, &recorder, &progress, std::cerr);
@@ -254,10 +257,17 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
   settings.size = FrameSize::OfScale(options.videoScale > 0 ? options.videoScale
                                                             : settings.format.DefaultScale());
   settings.threads = options.videoThreads > 0 ? options.videoThreads : CoresAvailable();
+  const VideoPart part = VideoPart::OfSeconds(options.videoFrom, options.videoTo);
   const CountedRun counted = CountRun(script);
   if (TerminationRequested()) {
     std::cerr << "quorvane: stopped before the first frame (asked to end); no video written\n";
     return 0;
+  }
+  if (part.FramesOf(counted.frames) == 0 && counted.frames > 0) {
+    std::cerr << "quorvane: cannot make the video " << PrintableText(options.videoFile)
+              << ": the run ends before --video-from (" << counted.frames << " frames, "
+              << VideoClock::Seconds(VideoClock::StartOfFrame(counted.frames)) << " s)\n";
+    return kVideoFailedStatus;
   }
   if (counted.frames == 0) {
     // What the run printed says why, as a picture it could not read.
@@ -267,7 +277,7 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
               << ": the run ends before its first frame\n";
     return kVideoFailedStatus;
   }
-  VideoRender render(options.videoFile, settings, counted.frames);
+  VideoRender render(options.videoFile, settings, part, part.FramesOf(counted.frames));
   if (!render.recorder.Open(options.videoFile)) {
     // A name that cannot be a video is refused; a file that takes no writes
     // fails as it would during the run.
@@ -278,8 +288,7 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
   // A video that failed is gone already.
   if (!render.recorder.File().Failure().empty()) return status;
   const std::string cutShortBy = CutShortBy(status);
-  const VideoClock& clock = render.recorder.Clock();
-  if (clock.Frames() == 0) {
+  if (render.recorder.FramesShown() == 0) {
     // Nothing to show: the file goes with the recorder.
     std::cerr << "quorvane: stopped before the first frame ("
               << (cutShortBy.empty() ? "the run ended" : cutShortBy) << "); no video written\n";
@@ -290,7 +299,7 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
     std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
     return kVideoFailedStatus;
   }
-  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()), cutShortBy);
+  render.progress.Finish(render.recorder.FramesShown(), render.recorder.SecondsShown(), cutShortBy);
   return status;
 }
 #endif

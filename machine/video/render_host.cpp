@@ -55,7 +55,9 @@ void RenderHost::Shown(bool written) {
     diagnostics_ << "quorvane: " << recorder_->File().Failure() << "\n";
     throw ProgramEnd{kVideoFailedStatus};
   }
-  if (progress_) progress_->Update(Frames(), Seconds());
+  if (progress_) progress_->Update(recorder_->FramesShown(), recorder_->SecondsShown());
+  // Past the part of the run that the video shows, the render is done.
+  if (recorder_->Done()) throw ProgramEnd{0};
 }
 
 }  // namespace quorvane

@@ -1,21 +1,38 @@
 #include "machine/video/video_recorder.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
-VideoRecorder::VideoRecorder(const VideoSettings& settings)
-    : settings_(settings), sound_(settings.samplesPerSecond) {}
+VideoRecorder::VideoRecorder(const VideoSettings& settings, VideoPart part)
+    : settings_(settings), part_(part), sound_(settings.samplesPerSecond) {}
+
+bool VideoRecorder::AddSoundUpTo(std::int64_t ticks) {
+  if (part_.end >= 0) ticks = std::min(ticks, VideoClock::StartOfFrame(part_.end));
+  const int rate = sound_.SamplesPerSecond();
+  const std::int64_t end = VideoClock::SampleAt(ticks, rate);
+  if (end <= sound_.Taken()) return true;
+  const std::int64_t taken = sound_.Taken();
+  samples_.clear();
+  sound_.Take(end, samples_);
+  // The sound before the part's first frame is left out.
+  const std::int64_t first = VideoClock::SampleAt(VideoClock::StartOfFrame(part_.first), rate);
+  const auto skipped = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(first - taken, 0, static_cast<std::int64_t>(samples_.size())));
+  return file_.AddSound(samples_.data() + skipped, samples_.size() - skipped);
+}
 
 void VideoRecorder::Beep() {
   // The sound before the beep is settled first, so that its tone starts at
   // the moment itself.
-  samples_.clear();
-  sound_.Take(VideoClock::SampleAt(clock_.Ticks(), sound_.SamplesPerSecond()), samples_);
-  file_.AddSound(samples_.data(), samples_.size());
+  AddSoundUpTo(clock_.Ticks());
   sound_.Beep(VideoClock::SampleAt(clock_.Ticks(), sound_.SamplesPerSecond()));
 }
 
 bool VideoRecorder::Show(const VideoPicture& picture, int frames) {
+  const std::int64_t first = clock_.Frames() - frames;
   for (int i = 0; i < frames; ++i) {
+    if (!part_.Holds(first + i)) continue;
     if (anyPainted_ && picture == painted_) {
       if (!file_.RepeatFrame()) return false;
       continue;
@@ -24,16 +41,11 @@ bool VideoRecorder::Show(const VideoPicture& picture, int frames) {
     anyPainted_ = true;
     if (!file_.AddFrame(picture)) return false;
   }
-  samples_.clear();
-  sound_.Take(VideoClock::SampleAt(clock_.Ticks(), sound_.SamplesPerSecond()), samples_);
-  return file_.AddSound(samples_.data(), samples_.size());
+  return AddSoundUpTo(clock_.Ticks());
 }
 
 bool VideoRecorder::Finish() {
-  samples_.clear();
-  const std::int64_t end = VideoClock::StartOfFrame(clock_.Frames());
-  sound_.Take(VideoClock::SampleAt(end, sound_.SamplesPerSecond()), samples_);
-  if (!file_.AddSound(samples_.data(), samples_.size())) return false;
+  if (!AddSoundUpTo(VideoClock::StartOfFrame(clock_.Frames()))) return false;
   return file_.Close();
 }
 

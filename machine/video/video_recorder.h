@@ -7,6 +7,7 @@
 #include "machine/video/beep_track.h"
 #include "machine/video/video_clock.h"
 #include "machine/video/video_file.h"
+#include "machine/video/video_part.h"
 #include "machine/video/video_picture.h"
 
 namespace quorvane {
@@ -20,7 +21,9 @@ namespace quorvane {
 // returns false.
 class VideoRecorder {
  public:
-  explicit VideoRecorder(const VideoSettings& settings);
+  // Only the frames of the part go into the video, and the sound from its
+  // first frame to its end.
+  explicit VideoRecorder(const VideoSettings& settings, VideoPart part = {});
 
   bool Open(const std::string& path) { return file_.Open(path, settings_); }
 
@@ -34,12 +37,22 @@ class VideoRecorder {
   bool Finish();
 
   const VideoClock& Clock() const { return clock_; }
+  // Whether the run has passed the end of the part.
+  bool Done() const { return part_.end >= 0 && clock_.Frames() >= part_.end; }
+  // The frames in the video so far, and their time.
+  std::int64_t FramesShown() const { return file_.FramesWritten(); }
+  double SecondsShown() const {
+    return VideoClock::Seconds(VideoClock::StartOfFrame(FramesShown()));
+  }
   const VideoFile& File() const { return file_; }
 
  private:
   bool Show(const VideoPicture& picture, int frames);
+  // The sound up to the moment, within the part.
+  bool AddSoundUpTo(std::int64_t ticks);
 
   VideoSettings settings_;
+  VideoPart part_;
   VideoFile file_;
   VideoClock clock_;
   BeepTrack sound_;

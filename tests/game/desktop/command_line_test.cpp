@@ -66,6 +66,9 @@ TEST(CommandLine, EachOptionSetsItsValueInEitherSpelling) {
 }
 
 TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
+  const char* const kDetailsNeedVideo =
+      "--video-scale, --video-codec, --video-from, --video-to and --video-threads go with --video "
+      "FILE";
   struct Case {
     std::vector<std::string_view> arguments;
     const char* error;  // empty: accepted
@@ -75,12 +78,16 @@ TEST(CommandLine, AVideoRendersANamedRunAndItsDetailsNeedIt) {
       {{"--video", "v.webm", "--script", "s.script", "--video-scale", "1"}, ""},
       {{"--video", "v.mp4"},
        "--video renders a run: name it with --replay FILE (or --script FILE)"},
-      {{"--replay", "r.script", "--video-scale", "2"},
-       "--video-scale, --video-codec and --video-threads go with --video FILE"},
-      {{"--replay", "r.script", "--video-codec", "vp9"},
-       "--video-scale, --video-codec and --video-threads go with --video FILE"},
-      {{"--replay", "r.script", "--video-threads", "2"},
-       "--video-scale, --video-codec and --video-threads go with --video FILE"},
+      {{"--replay", "r.script", "--video-scale", "2"}, kDetailsNeedVideo},
+      {{"--replay", "r.script", "--video-codec", "vp9"}, kDetailsNeedVideo},
+      {{"--replay", "r.script", "--video-threads", "2"}, kDetailsNeedVideo},
+      {{"--replay", "r.script", "--video-to", "2"}, kDetailsNeedVideo},
+      {{"--replay", "r.script", "--video", "v.gif", "--video-from", "2", "--video-to", "1.5"},
+       "--video-to needs a time after --video-from's"},
+      {{"--replay", "r.script", "--video", "v.gif", "--video-from", "2", "--video-to", "2"},
+       "--video-to needs a time after --video-from's"},
+      {{"--replay", "r.script", "--video", "v.gif", "--video-from", "2.5", "--video-to", "3"}, ""},
+      {{"--replay", "r.script", "--video", "v.mp4", "--video-to", "0.5"}, ""},
       {{"--video-codec", "vp9", "--help"}, ""},
   };
   for (const Case& c : cases) {
@@ -125,6 +132,11 @@ TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAndTheFilterByName) {
       {{"--video-threads", "64", "--replay", "r", "--video", "v.mp4"}, true},
       {{"--video-threads", "65", "--replay", "r", "--video", "v.mp4"}, false},
       {{"--video-threads", "0", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-from", "0", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-from", "-1", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-from", "10000000", "--replay", "r", "--video", "v.mp4"}, true},
+      {{"--video-from", "10000001", "--replay", "r", "--video", "v.mp4"}, false},
+      {{"--video-to", "1e3", "--replay", "r", "--video", "v.mp4"}, false},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = ParseCommandLine(c.arguments);

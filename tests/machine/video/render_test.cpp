@@ -313,6 +313,35 @@ TEST_F(RenderTest, GifImagesAreTheScreenAtTheirTimes) {
   }
 }
 
+// --video-from and --video-to keep the frames that begin within the part of
+// the run, and the sound from the first of them, in every format.
+TEST_F(RenderTest, APartOfTheRunIsItsFramesAndItsSound) {
+  const std::vector<const VideoPicture*> expected = Shown().Frames();
+  // Frames 36 to 105 begin within 0.5 s to 1.5 s (frame k at k / 70.086 s).
+  const std::size_t first = 36;
+  const std::size_t end = 106;
+  ASSERT_GT(expected.size(), end);
+  const std::vector<std::string> part = {"--video-from", "0.5", "--video-to", "1.5"};
+  std::vector<std::string> options = part;
+  options.insert(options.end(), {"--video-scale", "1"});
+  int differing = 0;
+  const DecodedVideo video = DecodeVideo(
+      Render("part.mkv", options), [&](int frame, const std::vector<std::uint32_t>& pixels) {
+        const std::size_t shown = first + static_cast<std::size_t>(frame);
+        if (shown < end && pixels != AreaWeightedFrame(*expected[shown], FrameSize::OfScale(1))) {
+          ++differing;
+        }
+      });
+  ASSERT_EQ(video.failure, "");
+  EXPECT_EQ(video.frameTimes.size(), end - first);
+  EXPECT_EQ(differing, 0);
+  // The sound of those frames, to the sample.
+  EXPECT_EQ(video.sound.size(), static_cast<std::size_t>(48'000 * end / 70.086) -
+                                    static_cast<std::size_t>(48'000 * first / 70.086));
+  const std::string gif = ReadWholeFile(Render("part.gif", part));
+  EXPECT_LT(gif.size(), ReadWholeFile(Render("whole.gif")).size());
+}
+
 // Encoder threads change the file, but the same count makes the same file
 // byte for byte every time.
 TEST_F(RenderTest, AGivenThreadCountMakesTheSameFileEveryTime) {
