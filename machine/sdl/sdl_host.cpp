@@ -68,7 +68,13 @@ class SdlHost final : public Host {
       return;
     }
     window_->Show(*screen_);
+    const auto start = std::chrono::steady_clock::now();
     window_->Keys().WaitForKey(kKeyWaitSlice);
+    if (options_.capture) {
+      const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(
+          std::chrono::steady_clock::now() - start);
+      options_.capture->Wait(*screen_, static_cast<int>(waited.count()));
+    }
     EndIfAsked();
     pacer_.Restart();
   }

@@ -27,6 +27,12 @@ void WindowCapture::Pause(const Screen& screen, int microseconds) {
   capture_.Pause(screen, microseconds);
 }
 
+// Not a part of the run's render: its clock stands still.
+void WindowCapture::Wait(const Screen& screen, int microseconds) {
+  if (!Running()) return;
+  capture_.Pause(screen, microseconds);
+}
+
 void WindowCapture::Beep() {
   if (capture_.Running()) capture_.Beep();
 }

@@ -14,8 +14,10 @@ namespace quorvane {
 
 // The window's capture, as a video file beside the run's keys: Ctrl+Alt+F5 (or Shift+PrintScreen)
 // starts it at the next poll and stops it at the poll after the next press. Its video shows what a
-// render of the run's recording shows from that poll on, and its failures are told without stopping
-// play.
+// render of the run's recording shows from that poll on, but for the waits for a key: the window
+// looks for a key every quarter of a second, a poll at each look, and the capture holds the wait at
+// its real length where the render holds only the looks' polls. Its failures are told without
+// stopping play.
 class WindowCapture final : public RunCapture {
  public:
   // runSoFar, if given, gives the run's recording up to the moment, which goes
@@ -26,6 +28,7 @@ class WindowCapture final : public RunCapture {
   void Toggle() override;
   void Poll(const Screen& screen) override;
   void Pause(const Screen& screen, int microseconds) override;
+  void Wait(const Screen& screen, int microseconds) override;
   void Beep() override;
   void Stop() override;
 

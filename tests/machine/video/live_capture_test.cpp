@@ -10,6 +10,7 @@
 #include <string>
 
 #include "machine/video/video_format.h"
+#include "machine/video/window_capture.h"
 #include "tests/machine/video/decoded_video.h"
 #include "tests/machine/video/shown_run.h"
 #include "tests/support/temp_folder.h"
@@ -120,6 +121,34 @@ TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
   EXPECT_FALSE(stopped);
   EXPECT_NE(capture.Failure().find("File too large"), std::string::npos) << capture.Failure();
   EXPECT_FALSE(fs::exists(limited));
+}
+
+// A wait for a key in the window lasts as long in its capture as it did:
+// three seconds at the title, looked at every quarter of a second (a poll of
+// one frame period, then the rest of the quarter waiting), make three
+// seconds of video, where the render of the run holds only the looks.
+TEST(WindowCapture, AWaitForAKeyLastsItsRealLength) {
+  TempFolder folder;
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.Path());  // where the window's captures go
+  Screen screen;
+  {
+    WindowCapture capture(nullptr);
+    capture.Poll(screen);
+    capture.Toggle();
+    constexpr int kPollMicroseconds = 14'268;  // a frame period
+    for (int look = 0; look < 12; ++look) {
+      capture.Poll(screen);
+      capture.Wait(screen, 250'000 - kPollMicroseconds);
+    }
+    capture.Toggle();
+  }
+  fs::current_path(before);
+  const DecodedVideo video = DecodeVideo(folder.File("quorvane-0001.mp4"));
+  ASSERT_EQ(video.failure, "");
+  const double frames = 3.0 * 70.086;
+  EXPECT_NEAR(static_cast<double>(video.frameTimes.size()), frames, 1.0);
+  EXPECT_NEAR(video.duration, 3.0, 1.0 / 70.086);
 }
 
 }  // namespace
