@@ -281,12 +281,12 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
   if (!render.recorder.Open(options.videoFile)) {
     // A name that cannot be a video is refused; a file that takes no writes
     // fails as it would during the run.
-    std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
-    return render.recorder.File().Created() ? kVideoFailedStatus : kRefusedStatus;
+    std::cerr << "quorvane: " << render.recorder.Failure() << "\n";
+    return render.recorder.Created() ? kVideoFailedStatus : kRefusedStatus;
   }
   int status = Play(options, &script, traceFile, recordFile, &render);
   // A video that failed is gone already.
-  if (!render.recorder.File().Failure().empty()) return status;
+  if (!render.recorder.Failure().empty()) return status;
   const std::string cutShortBy = CutShortBy(status);
   if (render.recorder.FramesShown() == 0) {
     // Nothing to show: the file goes with the recorder.
@@ -296,7 +296,7 @@ int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
   }
   // What was rendered makes a whole file, also when the run was cut short.
   if (!render.recorder.Finish()) {
-    std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
+    std::cerr << "quorvane: " << render.recorder.Failure() << "\n";
     return kVideoFailedStatus;
   }
   render.progress.Finish(render.recorder.FramesShown(), render.recorder.SecondsShown(), cutShortBy);

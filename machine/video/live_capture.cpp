@@ -14,7 +14,7 @@ bool LiveCapture::Start(const std::string& path, const VideoSettings& settings) 
   last_.reset();
   recorder_ = std::make_unique<VideoRecorder>(settings);
   if (!recorder_->Open(path)) {
-    failure_ = recorder_->File().Failure();
+    failure_ = recorder_->Failure();
     recorder_.reset();
     return false;
   }
@@ -111,7 +111,7 @@ bool LiveCapture::Stop() {
   waiting_.notify_one();
   thread_.join();
   const bool written = !failed_ && recorder_->Finish();
-  if (!written) failure_ = recorder_->File().Failure();
+  if (!written) failure_ = recorder_->Failure();
   frames_ = recorder_->Clock().Frames();
   seconds_ = VideoClock::Seconds(recorder_->Clock().Ticks());
   recorder_.reset();

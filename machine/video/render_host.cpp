@@ -52,7 +52,7 @@ const VideoPicture& RenderHost::Picture() {
 // After the recorder's frames of a poll or pause: its failure ends the run.
 void RenderHost::Shown(bool written) {
   if (!written) {
-    diagnostics_ << "quorvane: " << recorder_->File().Failure() << "\n";
+    diagnostics_ << "quorvane: " << recorder_->Failure() << "\n";
     throw ProgramEnd{kVideoFailedStatus};
   }
   if (progress_) progress_->Update(recorder_->FramesShown(), recorder_->SecondsShown());

@@ -9,16 +9,12 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "machine/printable_text.h"
 #include "machine/video/descriptor_io.h"
-#include "machine/video/gif_animation.h"
 #include "machine/video/partial_file.h"
 #include "machine/video/video_clock.h"
 
@@ -63,7 +59,7 @@ CodecChoice VideoCodecChoice(VideoCodec codec, int threads) {
     case VideoCodec::kX264Rgb:
       return {"libx264rgb", AV_PIX_FMT_BGR0, {"preset", "ultrafast", "qp", "0"}};
     case VideoCodec::kGif:
-      break;  // written without the libraries
+      break;  // written by the program's own GIF writer
   }
   return {};
 }
@@ -111,7 +107,6 @@ struct VideoFile::State {
   bool Encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
   bool SendVideo();
   bool SendSound(int count);
-  bool WriteGif();
   void Release();
 
   std::string path;
@@ -129,8 +124,6 @@ struct VideoFile::State {
   AVPacket* packet = nullptr;
   FrameSize size;
   std::unique_ptr<FramePainter> painter;  // straight into the encoder's frame
-  std::unique_ptr<GifAnimation> gif;      // in the place of the libraries, for a GIF
-  VideoPicture last;                      // a GIF's last frame
   std::int64_t frames = 0;
   int soundFrame = 0;              // samples in each frame of sound the encoder takes
   std::int64_t samples = 0;        // sound samples sent to the encoder
@@ -284,21 +277,6 @@ bool VideoFile::State::SendSound(int count) {
   return true;
 }
 
-// The GIF's bytes made so far, into the file.
-bool VideoFile::State::WriteGif() {
-  std::vector<std::uint8_t>& bytes = gif->Bytes();
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count =
-        ::write(file.Descriptor(), bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return Fail(count < 0 ? std::strerror(errno) : "nothing written");
-    written += static_cast<std::size_t>(count);
-  }
-  bytes.clear();
-  return true;
-}
-
 VideoFile::VideoFile() : state_(std::make_unique<State>()) {}
 
 VideoFile::~VideoFile() = default;
@@ -313,11 +291,6 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
   std::string reason;
   if (!s.file.Create(path, reason)) return s.Fail(reason);
   s.created = true;
-  if (settings.format.video == VideoCodec::kGif) {
-    s.gif = std::make_unique<GifAnimation>(settings.size.width / kScreenWidth);
-    s.opened = true;
-    return true;
-  }
 
   const std::string muxer(settings.format.muxer);
   const int allocated = avformat_alloc_output_context2(&s.output, nullptr, muxer.c_str(), nullptr);
@@ -343,12 +316,6 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
 bool VideoFile::AddFrame(const VideoPicture& picture) {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
-  if (s.gif) {
-    s.gif->Show(picture, 1);
-    s.last = picture;
-    ++s.frames;
-    return s.WriteGif();
-  }
   // A buffer the encoder still holds is replaced by a copy; the painter
   // paints a new place whole.
   const int writable = av_frame_make_writable(s.picture);
@@ -369,14 +336,12 @@ bool VideoFile::AddFrame(const VideoPicture& picture) {
 bool VideoFile::RepeatFrame() {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
-  if (s.gif) return AddFrame(s.last);
   return s.SendVideo();
 }
 
 bool VideoFile::AddSound(const std::int16_t* samples, std::size_t count) {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
-  if (s.gif) return true;  // a GIF has no sound
   s.held.insert(s.held.end(), samples, samples + count);
   while (s.held.size() >= static_cast<std::size_t>(s.soundFrame)) {
     if (!s.SendSound(s.soundFrame)) return false;
@@ -387,15 +352,6 @@ bool VideoFile::AddSound(const std::int16_t* samples, std::size_t count) {
 bool VideoFile::Close() {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
-  if (s.gif) {
-    s.gif->Finish();
-    if (!s.WriteGif()) return false;
-    std::string reason;
-    if (!s.file.Complete(reason)) return s.Fail(reason);
-    s.opened = false;
-    s.Release();
-    return true;
-  }
   if (!s.held.empty()) {
     // The last sound frame: short where the encoder takes that, else filled
     // up with silence.

@@ -4,59 +4,33 @@
 #include <memory>
 #include <string>
 
-#include "machine/video/frame_painter.h"
-#include "machine/video/video_format.h"
-#include "machine/video/video_picture.h"
+#include "machine/video/video_output.h"
 
 namespace quorvane {
 
-struct VideoSettings {
-  VideoFormat format;
-  FrameSize size = FrameSize::OfScale(3);
-  int samplesPerSecond = 48'000;
-  // Threads for the video encoder: 1 keeps it to the caller's thread. The
-  // output is the same from run to run for a given count.
-  int threads = 1;
-};
-
-// A video file being written through FFmpeg's libraries: frames at the
-// display's rate (70086/1000 per second, each frame one period long) and a
-// mono sound track; or a GIF animation of the frames, without sound, by the
-// project's own writer (machine/video/gif_animation.h). The file is written under a fresh name
-// beside its place and renamed into it when it is closed, so it appears whole or not at all
-// (machine/video/partial_file.h); the libraries write only to that file, so
-// that a name is never taken as a URL. A name that is there and not a file (a
-// folder, a FIFO, a device) is refused.
-//
-// The first thing that fails is kept as the failure, and everything after it
-// does nothing: every call returns false from then on. A file never closed,
-// or one that failed, is removed.
-class VideoFile {
+// A video written through FFmpeg's libraries (machine/video/video_output.h):
+// H.264, VP9, FFV1 or lossless H.264 in RGB, in MP4, WebM or Matroska. The
+// libraries write only to the file the program made, so that a name is never
+// taken as a URL. This is the video module's (machine/video/video_module.h):
+// the program loads it only for a video.
+class VideoFile final : public VideoOutput {
  public:
   VideoFile();
-  ~VideoFile();
+  ~VideoFile() override;
   VideoFile(const VideoFile&) = delete;
   VideoFile& operator=(const VideoFile&) = delete;
 
-  // Creates the file and opens the encoders.
-  bool Open(const std::string& path, const VideoSettings& settings);
-  // Whether Open created the file: a failure before it is one of the name
-  // (refused), one after it one of writing.
-  bool Created() const;
+  bool Open(const std::string& path, const VideoSettings& settings) override;
+  bool Created() const override;
 
-  // The next frame, showing the picture.
-  bool AddFrame(const VideoPicture& picture);
-  // The next frame, showing the same as the one before.
-  bool RepeatFrame();
-  // Sound that follows the sound given so far.
-  bool AddSound(const std::int16_t* samples, std::size_t count);
+  bool AddFrame(const VideoPicture& picture) override;
+  bool RepeatFrame() override;
+  bool AddSound(const std::int16_t* samples, std::size_t count) override;
 
-  // Finishes the streams, completes the file and puts it in its place.
-  bool Close();
+  bool Close() override;
 
-  std::int64_t FramesWritten() const;
-  // What went wrong, as "cannot write the video PATH: REASON".
-  const std::string& Failure() const;
+  std::int64_t FramesWritten() const override;
+  const std::string& Failure() const override;
 
  private:
   struct State;

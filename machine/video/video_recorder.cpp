@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "machine/printable_text.h"
+#include "machine/video/video_module.h"
+
 namespace quorvane {
 
 VideoRecorder::VideoRecorder(const VideoSettings& settings, VideoPart part)
     : settings_(settings), part_(part), sound_(settings.samplesPerSecond) {}
+
+bool VideoRecorder::Open(const std::string& path) {
+  std::string reason;
+  file_ = MakeVideoOutput(settings_.format, reason);
+  if (!file_) {
+    failure_ = "cannot make the video " + PrintableText(path) + ": " + reason;
+    return false;
+  }
+  return file_->Open(path, settings_);
+}
 
 bool VideoRecorder::AddSoundUpTo(std::int64_t ticks) {
   if (part_.end >= 0) ticks = std::min(ticks, VideoClock::StartOfFrame(part_.end));
@@ -19,7 +32,7 @@ bool VideoRecorder::AddSoundUpTo(std::int64_t ticks) {
   const std::int64_t first = VideoClock::SampleAt(VideoClock::StartOfFrame(part_.first), rate);
   const auto skipped = static_cast<std::size_t>(
       std::clamp<std::int64_t>(first - taken, 0, static_cast<std::int64_t>(samples_.size())));
-  return file_.AddSound(samples_.data() + skipped, samples_.size() - skipped);
+  return file_->AddSound(samples_.data() + skipped, samples_.size() - skipped);
 }
 
 void VideoRecorder::Beep() {
@@ -34,19 +47,19 @@ bool VideoRecorder::Show(const VideoPicture& picture, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (!part_.Holds(first + i)) continue;
     if (anyPainted_ && picture == painted_) {
-      if (!file_.RepeatFrame()) return false;
+      if (!file_->RepeatFrame()) return false;
       continue;
     }
     painted_ = picture;
     anyPainted_ = true;
-    if (!file_.AddFrame(picture)) return false;
+    if (!file_->AddFrame(picture)) return false;
   }
   return AddSoundUpTo(clock_.Ticks());
 }
 
 bool VideoRecorder::Finish() {
   if (!AddSoundUpTo(VideoClock::StartOfFrame(clock_.Frames()))) return false;
-  return file_.Close();
+  return file_->Close();
 }
 
 }  // namespace quorvane

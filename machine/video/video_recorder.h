@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "machine/video/beep_track.h"
 #include "machine/video/video_clock.h"
-#include "machine/video/video_file.h"
+#include "machine/video/video_output.h"
 #include "machine/video/video_part.h"
 #include "machine/video/video_picture.h"
 
@@ -17,15 +18,16 @@ namespace quorvane {
 // and the beep at every moment the machine beeps. Frames are painted only
 // when the picture changes; the rest repeat the frame before.
 //
-// A failure of the file is kept (File().Failure()); everything after it
-// returns false.
+// The file is made for the format (machine/video/video_module.h). A failure
+// of it is kept (Failure()); everything after it returns false.
 class VideoRecorder {
  public:
   // Only the frames of the part go into the video, and the sound from its
   // first frame to its end.
   explicit VideoRecorder(const VideoSettings& settings, VideoPart part = {});
 
-  bool Open(const std::string& path) { return file_.Open(path, settings_); }
+  // Makes the output and creates the file.
+  bool Open(const std::string& path);
 
   bool Poll(const VideoPicture& picture) { return Show(picture, clock_.Poll()); }
   bool Pause(const VideoPicture& picture, int microseconds) {
@@ -40,11 +42,13 @@ class VideoRecorder {
   // Whether the run has passed the end of the part.
   bool Done() const { return part_.end >= 0 && clock_.Frames() >= part_.end; }
   // The frames in the video so far, and their time.
-  std::int64_t FramesShown() const { return file_.FramesWritten(); }
+  std::int64_t FramesShown() const { return file_ ? file_->FramesWritten() : 0; }
   double SecondsShown() const {
     return VideoClock::Seconds(VideoClock::StartOfFrame(FramesShown()));
   }
-  const VideoFile& File() const { return file_; }
+  // What went wrong, in one line; whether the file was created before it.
+  const std::string& Failure() const { return file_ ? file_->Failure() : failure_; }
+  bool Created() const { return file_ && file_->Created(); }
 
  private:
   bool Show(const VideoPicture& picture, int frames);
@@ -53,7 +57,8 @@ class VideoRecorder {
 
   VideoSettings settings_;
   VideoPart part_;
-  VideoFile file_;
+  std::unique_ptr<VideoOutput> file_;
+  std::string failure_;  // without an output
   VideoClock clock_;
   BeepTrack sound_;
   VideoPicture painted_;  // the picture of the last frame written

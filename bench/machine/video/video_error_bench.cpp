@@ -24,6 +24,7 @@
 #include "machine/video/video_format.h"
 #include "machine/video/video_recorder.h"
 #include "tests/machine/video/decoded_video.h"
+#include "tests/machine/video/linked_video_files.h"
 #include "tests/machine/video/shown_run.h"
 
 namespace quorvane::bench {
@@ -44,6 +45,7 @@ double MeanError(const std::vector<std::uint32_t>& actual,
 }
 
 int Measure(const char* extension) {
+  testing::UseLinkedVideoFiles();
   const std::string script = MinuteOfPlay(1300);
   const fs::path folder =
       fs::temp_directory_path() / ("quorvane-video-error-" + std::to_string(getpid()));
@@ -57,7 +59,7 @@ int Measure(const char* extension) {
   settings.threads = 1;
   VideoRecorder recorder(settings);
   if (!recorder.Open(path)) {
-    std::fprintf(stderr, "%s\n", recorder.File().Failure().c_str());
+    std::fprintf(stderr, "%s\n", recorder.Failure().c_str());
     return 1;
   }
   const fs::path before = fs::current_path();
@@ -72,7 +74,7 @@ int Measure(const char* extension) {
   }
   fs::current_path(before);
   if (!recorder.Finish()) {
-    std::fprintf(stderr, "%s\n", recorder.File().Failure().c_str());
+    std::fprintf(stderr, "%s\n", recorder.Failure().c_str());
     return 1;
   }
   const double seconds = VideoClock::Seconds(recorder.Clock().Ticks());

@@ -21,7 +21,9 @@
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/video/render_host.h"
+#include "machine/video/video_file.h"
 #include "machine/video/video_format.h"
+#include "machine/video/video_module.h"
 #include "machine/video/video_recorder.h"
 
 namespace quorvane::bench {
@@ -31,6 +33,8 @@ namespace fs = std::filesystem;
 
 void RenderOneMinute(benchmark::State& run, const char* extension, const char* codec) {
   const int threads = static_cast<int>(run.range(0));
+  // The encoders linked in, rather than the program's module.
+  UseLinkedVideoFiles([]() -> VideoOutput* { return new VideoFile(); });
   const fs::path pictures = QUORVANE_PICTURE_DIR;
   const fs::path folder =
       fs::temp_directory_path() / ("quorvane-video-bench-" + std::to_string(getpid()));
@@ -49,7 +53,7 @@ void RenderOneMinute(benchmark::State& run, const char* extension, const char* c
   for (auto _ : run) {
     VideoRecorder recorder(settings);
     if (!recorder.Open(path)) {
-      run.SkipWithError(recorder.File().Failure().c_str());
+      run.SkipWithError(recorder.Failure().c_str());
       break;
     }
     std::ostringstream diagnostics;
@@ -62,7 +66,7 @@ void RenderOneMinute(benchmark::State& run, const char* extension, const char* c
     } catch (const ProgramEnd&) {
     }
     if (!recorder.Finish()) {
-      run.SkipWithError(recorder.File().Failure().c_str());
+      run.SkipWithError(recorder.Failure().c_str());
       break;
     }
     renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -12,6 +12,7 @@
 #include "machine/video/video_format.h"
 #include "machine/video/window_capture.h"
 #include "tests/machine/video/decoded_video.h"
+#include "tests/machine/video/linked_video_files.h"
 #include "tests/machine/video/shown_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,6 +34,7 @@ void Step(Screen& screen, int step) {
 }
 
 TEST(LiveCapture, FramesAndSoundAreThoseOfItsPollsPausesAndBeeps) {
+  UseLinkedVideoFiles();
   TempFolder folder;
   const std::string path = folder.File("capture.mkv");
   LiveCapture capture;
@@ -87,6 +89,7 @@ TEST(LiveCapture, FramesAndSoundAreThoseOfItsPollsPausesAndBeeps) {
 }
 
 TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
+  UseLinkedVideoFiles();
   TempFolder folder;
   LiveCapture capture;
   const std::string missing = folder.File("missing/capture.mkv");
@@ -128,6 +131,7 @@ TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
 // one frame period, then the rest of the quarter waiting), make three
 // seconds of video, where the render of the run holds only the looks.
 TEST(WindowCapture, AWaitForAKeyLastsItsRealLength) {
+  UseLinkedVideoFiles();
   TempFolder folder;
   const fs::path before = fs::current_path();
   fs::current_path(folder.Path());  // where the window's captures go

@@ -1,6 +1,7 @@
 // Recorded runs rendered to videos by the program (--replay RUN --video OUT),
 // decoded again with FFmpeg's libraries and held against the same run played
 // in the process on the headless host: every frame, its time, and the sound.
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "gif_lib.h"
 #include "machine/video/frame_painter.h"
 #include "machine/video/gif_animation.h"
 #include "tests/machine/video/decoded_video.h"
@@ -340,6 +340,32 @@ TEST_F(RenderTest, APartOfTheRunIsItsFramesAndItsSound) {
                                     static_cast<std::size_t>(48'000 * first / 70.086));
   const std::string gif = ReadWholeFile(Render("part.gif", part));
   EXPECT_LT(gif.size(), ReadWholeFile(Render("whole.gif")).size());
+}
+
+// The program loads FFmpeg's encoders from the module beside it only for a
+// video: without the module, a video is refused with status 2 and nothing is
+// written, and a GIF, which the program writes itself, is made as ever.
+TEST_F(RenderTest, WithoutTheModuleVideosAreRefusedAndGifsAreMade) {
+  TempFolder folder("video-module");
+  const fs::path program = folder.Path() / "quorvane";
+  fs::copy_file(QUORVANE_PROGRAM, program);
+  fs::permissions(program, fs::perms::owner_all);
+  ProgramCall call;
+  call.program = program;
+  call.folder = QUORVANE_PICTURE_DIR;
+  call.arguments = {"--replay", Recording(), "--video", folder.File("run.mp4")};
+  const ProgramResult refused = RunProgram(call);
+  EXPECT_EQ(refused.exitStatus, 2) << Described(refused);
+  EXPECT_NE(refused.standardError.find("the video module " +
+                                       (folder.Path() / "quorvane-video.so").string() +
+                                       " cannot be loaded"),
+            std::string::npos)
+      << refused.standardError;
+  EXPECT_FALSE(fs::exists(folder.File("run.mp4")));
+  call.arguments = {"--replay", Recording(), "--video", folder.File("run.gif")};
+  const ProgramResult made = RunProgram(call);
+  EXPECT_EQ(made.exitStatus, 0) << Described(made);
+  EXPECT_GT(fs::file_size(folder.File("run.gif")), 1000u);
 }
 
 // Encoder threads change the file, but the same count makes the same file
