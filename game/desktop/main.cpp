@@ -18,6 +18,7 @@
 #include "machine/headless/headless_host.h"
 #include "machine/host_kit/line_file.h"
 #include "machine/host_kit/png_snapshot.h"
+#include "machine/host_kit/program_module.h"
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
@@ -185,6 +186,18 @@ struct VideoRender {
 };
 #endif
 
+// The window's host from its module: a headless run never loads SDL.
+std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options) {
+  std::string failure;
+  const auto maker =
+      reinterpret_cast<WindowHostMaker>(ModuleEntry(kWindowModule, kWindowModuleEntry, failure));
+  if (maker == nullptr) {
+    std::cerr << "quorvane: cannot open the window: " << failure << "\n";
+    return nullptr;
+  }
+  return std::unique_ptr<Host>(maker(&options));
+}
+
 // Plays the run on its hosts and gives its exit status. Every end of the
 // program, also one inside a host, arrives here as a ProgramEnd. With a
 // render, the run goes into its video and no window opens.
@@ -211,7 +224,10 @@ int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, Li
   windowOptions.capture = &capture;
 #endif
   std::unique_ptr<Host> window;
-  if (!options.headless && !render) window = MakeSdlHost(windowOptions);
+  if (!options.headless && !render) {
+    window = OpenWindowHost(windowOptions);
+    if (!window) return kNoWindowStatus;
+  }
   // A script in a window is watched there: the window shows and paces the run.
   std::unique_ptr<Host> host;
   if (render) {

@@ -17,4 +17,14 @@ namespace quorvane {
 // the run, if there is one.
 std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
 
+// The window is a module of its own beside the program (quorvane-window.so,
+// machine/host_kit/program_module.h), so that a headless run never loads SDL
+// and the libraries it brings. Its one entry, a C function of this name,
+// makes the host as MakeSdlHost does; the program it is loaded into provides
+// the machine core and the host support, which hold the process's state (the
+// termination flag).
+inline constexpr const char* kWindowModule = "quorvane-window.so";
+inline constexpr const char* kWindowModuleEntry = "quorvane_make_window_host";
+using WindowHostMaker = Host* (*)(const WindowOptions*);
+
 }  // namespace quorvane

@@ -45,8 +45,9 @@ const InstalledFile kFiles[] = {
     {QUORVANE_DATA "metainfo/org.example.quorvane.metainfo.xml", false},
     {QUORVANE_DATA "icons/hicolor/128x128/apps/org.example.quorvane.png", false},
     {QUORVANE_INSTALL_MANDIR "/man6/quorvane.6", false},
+    // The modules the program loads for a window and a video.
+    {QUORVANE_INSTALL_LIBEXECDIR "/quorvane/quorvane-window.so", false},
 #if QUORVANE_VIDEO
-    // The module the program loads for a video.
     {QUORVANE_INSTALL_LIBEXECDIR "/quorvane/quorvane-video.so", false},
 #endif
 };

@@ -356,7 +356,7 @@ TEST_F(RenderTest, WithoutTheModuleVideosAreRefusedAndGifsAreMade) {
   call.arguments = {"--replay", Recording(), "--video", folder.File("run.mp4")};
   const ProgramResult refused = RunProgram(call);
   EXPECT_EQ(refused.exitStatus, 2) << Described(refused);
-  EXPECT_NE(refused.standardError.find("the video module " +
+  EXPECT_NE(refused.standardError.find("the module " +
                                        (folder.Path() / "quorvane-video.so").string() +
                                        " cannot be loaded"),
             std::string::npos)

@@ -106,7 +106,9 @@ if [ "$mode" = capture ]; then
   frames=$(sed -n 's/^quorvane-0001.mp4: \([0-9]*\) frames.*/\1/p' check.txt)
   first=$(sed -n 's/.* which shows frames \([0-9]*\) to \([0-9]*\) .*/\1/p' quorvane-0001.script)
   last=$(sed -n 's/.* which shows frames \([0-9]*\) to \([0-9]*\) .*/\2/p' quorvane-0001.script)
-  [ -n "$frames" ] && [ -n "$first" ] && [ "$frames" -eq $((last - first + 1)) ] ||
+  # The capture holds each wait for a key at its real length, where the
+  # render holds only the window's looks for the key: at least as many frames.
+  [ -n "$frames" ] && [ -n "$first" ] && [ "$frames" -ge $((last - first + 1)) ] ||
     fail "the capture has ${frames:-no} frames, its recording says frames $first to $last"
   "$quorvane" --replay quorvane-0001.script --video again.mkv --video-codec x264rgb \
     2>render.txt || fail "the capture's recording does not render: $(cat render.txt)"
