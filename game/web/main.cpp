@@ -1,22 +1,93 @@
 // The program in a browser page: the same run as on the desktop, on the web
-// host. When it ends the page says so and offers to start it again.
+// host. Every run is recorded in the script format of --record, for the page
+// to save or to share as a link; a run that the page opened (a file, a link)
+// is played first at the page's pace, and the player plays on from its end,
+// as a replay in the window does. When it ends the page says so and offers to
+// start it again.
 #include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
 
 #include "game/run_program.h"
+#include "game/web/run_page_calls.h"
+#include "machine/host_kit/recording_host.h"
+#include "machine/host_kit/replay_host.h"
+#include "machine/host_kit/script.h"
+#include "machine/host_kit/script_player.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/web/page_calls.h"
 #include "machine/web/web_host.h"
 
+namespace quorvane {
+namespace {
+
+// Where the page puts a run it opened before the program starts.
+constexpr const char* kOpenedRunPath = "/opened-run.script";
+
+// The run's recording: what is written, and the recorder while the run goes on.
+std::ostringstream recorded;
+RecordingHost* recorder = nullptr;
+std::string runText;
+
+// The commands of the run that the page opened, if it opened one that is a
+// run; one that is not is told to the page, which then plays as usual.
+std::vector<ScriptCommand> OpenedRun() {
+  std::ifstream file(kOpenedRunPath, std::ios::binary);
+  if (!file) return {};
+  std::ostringstream text;
+  text << file.rdbuf();
+  ParsedScript parsed = ParseScript(text.str());
+  if (parsed.error) {
+    const std::string reason =
+        "line " + std::to_string(parsed.error->lineNumber) + ": " + parsed.error->message;
+    quorvane_page_run_refused(reason.c_str());
+    return {};
+  }
+  if (parsed.commands.empty()) {
+    quorvane_page_run_refused("it holds no keys, clock readings or waits");
+  }
+  return std::move(parsed.commands);
+}
+
+}  // namespace
+}  // namespace quorvane
+
+// The run so far as a whole script; valid until the next call.
+extern "C" const char* quorvane_run_text() {
+  using namespace quorvane;
+  runText = recorded.str() + (recorder ? recorder->PendingLines() : std::string());
+  return runText.c_str();
+}
+
 int main() {
-  quorvane::WebHost host;
-  quorvane::Machine machine(host);
+  using namespace quorvane;
+  WebHost page;
+  std::vector<ScriptCommand> opened = OpenedRun();
+  const bool replaying = !opened.empty();
+  ScriptPlayer player(std::move(opened), ".", std::cerr);
+  ReplayHost replay(page, player);
+  RecordingHost recording(replaying ? static_cast<Host&>(replay) : page, recorded);
+  recorder = &recording;
+  int status = 0;
+  std::string failure;
   try {
-    quorvane::RunProgram(machine);
-  } catch (const quorvane::ProgramEnd& end) {
-    quorvane_page_program_ended(end.exitStatus);
+    Machine machine(recording);
+    RunProgram(machine);
+  } catch (const ProgramEnd& end) {
+    status = end.exitStatus;
   } catch (const std::exception& error) {
-    quorvane_page_program_failed(error.what());
+    failure = error.what();
+  }
+  // The page may save the run once it is over.
+  recording.Finish();
+  recorder = nullptr;
+  if (failure.empty()) {
+    quorvane_page_program_ended(status);
+  } else {
+    quorvane_page_program_failed(failure.c_str());
   }
   return 0;
 }

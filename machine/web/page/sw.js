@@ -12,6 +12,7 @@ const kFiles = [
   './',
   'index.html',
   'page.js',
+  'runs.js',
   'quorvane.css',
   'quorvane.js',
   'quorvane.wasm',

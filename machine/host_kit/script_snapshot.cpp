@@ -1,0 +1,24 @@
+// A script's snapshot as a PNG file in its snapshot folder.
+#include "machine/host_kit/script_player.h"
+
+#include "machine/host_kit/png_snapshot.h"
+#include "machine/program_end.h"
+#include "machine/run_status.h"
+
+namespace quorvane {
+
+void ScriptPlayer::TakeSnapshot(const Screen& screen, const std::string& name) {
+  const std::string path = snapDirectory_ + "/" + name + ".png";
+  if (!screen.graphicsMode) {
+    diagnostics_ << "snap " << name << ": the start-up text screen is showing; " << path
+                 << " not written\n";
+    return;
+  }
+  std::string failure;
+  if (!WritePngSnapshot(screen, path, failure)) {
+    diagnostics_ << "snap " << name << ": " << failure << "\n";
+    throw ProgramEnd{kSnapshotFailedStatus};
+  }
+}
+
+}  // namespace quorvane
