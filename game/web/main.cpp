@@ -11,7 +11,8 @@
 #include <string>
 
 #include "game/run_program.h"
-#include "game/web/run_page_calls.h"
+#include "game/web/page_report_host.h"
+#include "game/web/program_page_calls.h"
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
@@ -71,10 +72,12 @@ int main() {
   ReplayHost replay(page, player);
   RecordingHost recording(replaying ? static_cast<Host&>(replay) : page, recorded);
   recorder = &recording;
+  PageReportHost reports(recording);
   int status = 0;
   std::string failure;
   try {
-    Machine machine(recording);
+    Machine machine(reports);
+    reports.Follow(machine.console);
     RunProgram(machine);
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;

@@ -13,6 +13,7 @@ const kFiles = [
   'index.html',
   'page.js',
   'runs.js',
+  'finish.js',
   'quorvane.css',
   'quorvane.js',
   'quorvane.wasm',
