@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "machine/picture_filter.h"
+#include "machine/host_support/picture_filter.h"
 
 namespace quorvane {
 namespace {

@@ -23,10 +23,10 @@
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
+#include "machine/host_support/termination.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
-#include "machine/termination.h"
 #if QUORVANE_VIDEO
 #include "machine/video/render_host.h"
 #include "machine/video/render_progress.h"
