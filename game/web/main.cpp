@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/run_program.h"
+#include "game/web/page_render_host.h"
 #include "game/web/page_report_host.h"
 #include "game/web/program_page_calls.h"
 #include "machine/host_kit/recording_host.h"
@@ -61,6 +62,25 @@ extern "C" const char* quorvane_run_text() {
   using namespace quorvane;
   runText = recorded.str() + (recorder ? recorder->PendingLines() : std::string());
   return runText.c_str();
+}
+
+// Renders the run of the script for a video (PageRenderHost), or only
+// counts its frames; gives the frames, or -1 when the text is not a run.
+// Runs in a page of its own (the page's video worker), never beside main.
+extern "C" int quorvane_render_video(const char* text, int counting) {
+  using namespace quorvane;
+  ParsedScript parsed = ParseScript(text);
+  if (parsed.error || parsed.commands.empty()) return -1;
+  std::ostringstream unheard;
+  ScriptPlayer player(std::move(parsed.commands), ".", unheard);
+  PageRenderHost render(player, counting != 0);
+  try {
+    Machine machine(render);
+    RunProgram(machine);
+  } catch (const ProgramEnd&) {
+  }
+  render.Finish();
+  return static_cast<int>(render.Frames());
 }
 
 int main() {

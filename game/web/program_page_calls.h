@@ -11,4 +11,10 @@ void quorvane_page_run_refused(const char* reason);
 void quorvane_page_waits_for_key(int editingLine);
 // The console's line at the cursor has changed to this text.
 void quorvane_page_console_line(const char* text);
+// A stretch of a video's render: `frames` frames showing the picture (0x00RRGGBB
+// pixels, `changed` when it differs from the last one handed over) and the
+// samples of its sound (16-bit, 48 kHz). Returns once the page has taken them;
+// non-zero when the render is cancelled.
+int quorvane_page_video_stretch(const unsigned* picture, int width, int height, int frames,
+                                int changed, const short* samples, int sampleCount);
 }

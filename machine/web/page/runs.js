@@ -31,9 +31,11 @@ const runs = (function() {
   }
 
   const pad = (n) => String(n).padStart(2, '0');
-  function fileName(date) {
+  // The run's files are named after the moment the page started it.
+  function fileName(extension) {
+    const date = started;
     return 'quorvane-run-' + date.getFullYear() + pad(date.getMonth() + 1) + pad(date.getDate()) +
-           '-' + pad(date.getHours()) + pad(date.getMinutes()) + pad(date.getSeconds()) + '.script';
+           '-' + pad(date.getHours()) + pad(date.getMinutes()) + pad(date.getSeconds()) + extension;
   }
 
   function download(blob, name) {
@@ -53,7 +55,7 @@ const runs = (function() {
       say('There is no run to save yet.');
       return;
     }
-    download(new Blob([text], {type: 'text/plain'}), fileName(started));
+    download(new Blob([text], {type: 'text/plain'}), fileName('.script'));
     say('');
   }
 
