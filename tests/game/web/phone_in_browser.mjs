@@ -6,7 +6,8 @@
 // the title, the graphics prompt, the controls box and the closing screen, y,
 // n and Enter answer the dialogue, a code is typed in the text field as on the
 // phone's keyboard, the arrows held move the craft with the keyboard's repeat,
-// Quit held for a second quits; after the end "Play again" is offered. The picture, sharp
+// Quit held for a second quits; after the end "Play again" is offered; the
+// help line speaks of touch and the screen reader hears the console's line. The picture, sharp
 // at three device pixels to a CSS pixel, must match the headless program's
 // screens along the same keys.
 //
@@ -94,6 +95,15 @@ function Layout(player) {
   })()`);
 }
 
+// The screen reader's region says what the console's line says, at most
+// once a second.
+function heard(player, pattern) {
+  return player.browser.waitFor(`the screen reader to hear ${pattern}`,
+                                'return new RegExp(arguments[0]).test(' +
+                                  'document.getElementById("speech").textContent);',
+                                2500, pattern.source);
+}
+
 // The buttons that act at each stage, and no others, show.
 const kStageButtons = {
   line: ['y', 'n', 'Enter', 'type-field'],
@@ -153,9 +163,12 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
                  snap('splash'), kTolerance);
   }
   await layout('key');
+  const help = await player.host('document.getElementById("status").textContent');
+  check(help.startsWith('Touch:'), `on a touch screen the help line is "${help}"`);
   await finger.tap('#display');  // any key
   await player.settle('the dialogue', 1);
   await layout('line');
+  await heard(player, /^Enter \(another\) Cheat \(y\/n\) :$/);
   if (typeCode) {
     await finger.tap(button('y'));
     await finger.tap(button('Enter'));
@@ -195,6 +208,7 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
   await finger.tap('#display');
   await sleep(600);
   await layout('play');
+  await heard(player, /^Your Score +0$/);
   const up = await finger.hold(button('a'), 1000);
   const a = stroke('a', 0x1e);
   check(up[0] === a && up.every((k) => k === a) && up.length >= 13 && up.length <= 19,
