@@ -9,7 +9,7 @@
 const runs = (function() {
   // A link holds the script compressed with raw deflate, in base64url without
   // padding, after #run=. Links of at most this many characters are made:
-  // every browser opens them, and they hold a minute or two of play.
+  // every browser opens them, and they hold about three minutes of play.
   const kLinkBound = 65536;
   // The most that an opened run may hold, also once a link is inflated.
   const kRunBound = 16 * 1024 * 1024;
@@ -163,8 +163,7 @@ const runs = (function() {
       say(file.name + ' is too long to open on this page, which may keep no data in this browser.');
       return;
     }
-    location.href = link;
-    location.reload();
+    location.href = link;  // the page starts anew on the link's hash change
   }
 
   // The run that the page was opened with, and what to call it: a link's, or
