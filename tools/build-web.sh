@@ -56,10 +56,12 @@ cmake --build "$build" --target quorvane_web -j"$jobs"
 mkdir -p "$out"
 page=$root/machine/web/page
 # The WebM muxer that the video worker loads, from npm at the version that the
-# page's package-lock.json pins, installed in the build folder.
+# page's package-lock.json pins (and checks), installed in the build folder;
+# from npm's cache where it holds it, so that a build after the first needs no
+# network.
 mkdir -p "$build/npm"
 cp "$page"/package.json "$page"/package-lock.json "$build/npm"/
-(cd "$build/npm" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+(cd "$build/npm" && npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error)
 cp "$build/npm/node_modules/webm-muxer/build/webm-muxer.js" "$out"/
 cp "$page"/index.html "$page"/page.js "$page"/runs.js "$page"/finish.js "$page"/video.js \
   "$page"/video_worker.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
