@@ -9,8 +9,10 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "game/run_program.h"
+#include "game/trace_writer.h"
 #include "game/web/page_render_host.h"
 #include "game/web/page_report_host.h"
 #include "game/web/program_page_calls.h"
@@ -33,6 +35,10 @@ constexpr const char* kOpenedRunPath = "/opened-run.script";
 std::ostringstream recorded;
 RecordingHost* recorder = nullptr;
 std::string runText;
+// The run's trace, as --trace writes it, when the page asks for one (its
+// address has ?trace): for comparing the page's run with the desktop's.
+std::ostringstream traced;
+std::string traceText;
 
 // The commands of the run that the page opened, if it opened one that is a
 // run; one that is not is told to the page, which then plays as usual.
@@ -83,8 +89,16 @@ extern "C" int quorvane_render_video(const char* text, int counting) {
   return static_cast<int>(render.Frames());
 }
 
-int main() {
+// The trace so far; valid until the next call.
+extern "C" const char* quorvane_trace_text() {
+  quorvane::traceText = quorvane::traced.str();
+  return quorvane::traceText.c_str();
+}
+
+// The page passes "--trace" when it asks for the run's trace.
+int main(int argc, char** argv) {
   using namespace quorvane;
+  const bool tracing = argc > 1 && std::string_view(argv[1]) == "--trace";
   WebHost page;
   std::vector<ScriptCommand> opened = OpenedRun();
   const bool replaying = !opened.empty();
@@ -93,12 +107,13 @@ int main() {
   RecordingHost recording(replaying ? static_cast<Host&>(replay) : page, recorded);
   recorder = &recording;
   PageReportHost reports(recording);
+  TraceWriter trace(traced);
   int status = 0;
   std::string failure;
   try {
     Machine machine(reports);
     reports.Follow(machine.console);
-    RunProgram(machine);
+    RunProgram(machine, tracing ? &trace : nullptr);
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;
   } catch (const std::exception& error) {

@@ -193,6 +193,10 @@ const runs = (function() {
     return binary === null ? null : {bytes: binaryToBytes(binary), name: name || 'The file'};
   }
 
+  // ?trace in the address: the program keeps the run's trace as --trace
+  // writes it (Module.quorvaneRuns.trace()), to hold against the desktop's.
+  if (/(^\?|&)trace(=|&|$)/.test(location.search)) Module.arguments = ['--trace'];
+
   let openedName = null;
   Module.preRun = [].concat(Module.preRun || [], function() {
     Module.addRunDependency('opened-run');
@@ -212,6 +216,7 @@ const runs = (function() {
   Module.quorvaneRuns = {
     linkBound: kLinkBound,
     lastLink: null,
+    trace: function() { return Module.UTF8ToString(Module._quorvane_trace_text()); },
     refused: function(reason) {
       say((openedName || 'The run') + ' is not a run (' + reason + '); here is a game of your own.');
     },

@@ -1,6 +1,6 @@
 // Runs on the page, in the desktop program's one script format: a game played
-// on the page and saved replays on the desktop to the page's last picture
-// and records again as the same script; a desktop recording opened by a link,
+// on the page and saved replays on the desktop to the page's last picture and
+// trace, and records again as the same script; a desktop recording opened by a link,
 // by the file field and by a link the page copies shows the desktop's
 // picture, and the game goes on from its end; links and files that hold no
 // run are told on the page, which then shows the title as usual.
@@ -89,7 +89,7 @@ async function SavedRun(player, { quorvane, pictures, folder, url }) {
   const { browser } = player;
   const downloads = path.join(folder, 'downloads');
   await browser.downloadInto(downloads);
-  await player.load(url);
+  await player.load(`${url}?trace`);
   await player.settle('the title');
   await player.chooseFilter('nearest');
   for (const step of kRoad) {
@@ -104,6 +104,7 @@ async function SavedRun(player, { quorvane, pictures, folder, url }) {
   await player.settle('the closing screen');
   const shown = await browser.picture();
   const place = await player.place();
+  const pageTrace = await player.host('Module.quorvaneRuns.trace()');
   await browser.click('#save-run');
   let saved = null;
   const deadline = Date.now() + 10000;
@@ -120,9 +121,16 @@ async function SavedRun(player, { quorvane, pictures, folder, url }) {
   writeFileSync(replayFile, script + 'snap closing\n');
   const snaps = path.join(folder, 'saved-snaps');
   execFileSync('mkdir', ['-p', snaps]);
-  const status = desktop(quorvane, pictures, ['--script', replayFile, '--snap-dir', snaps]);
+  const traceFile = path.join(folder, 'replay.trace');
+  const status = desktop(quorvane, pictures,
+                         ['--replay', replayFile, '--snap-dir', snaps, '--trace', traceFile]);
   check(status === 3, `the desktop's replay of the page's run ended with status ${status}`);
   compareNearest('saved run', shown, place, readPng(readFileSync(path.join(snaps, 'closing.png'))));
+  const desktopTrace = readFileSync(traceFile, 'utf8');
+  const frames = pageTrace.split('\n').length - 1;
+  check(frames > 50 && desktopTrace === pageTrace,
+        `the desktop's trace of the page's run (${desktopTrace.split('\n').length - 1} frames) is not ` +
+          `the page's (${frames} frames)`);
   // ... and records it as the same script, line for line.
   const again = path.join(folder, 'again.script');
   desktop(quorvane, pictures, ['--replay', path.join(downloads, saved), '--record', again]);
@@ -131,7 +139,7 @@ async function SavedRun(player, { quorvane, pictures, folder, url }) {
         `the desktop recorded the page's run anew as\n${recorded}\nnot as the page's\n${script}`);
   const lines = script.split('\n');
   console.log(`saved run: ${saved}, ${lines.length} lines; the desktop replays it to the same ` +
-              'picture and records the same script');
+              `picture and trace (${frames} frames) and records the same script`);
 }
 
 // The desktop's recording, opened on the page three ways.
