@@ -178,7 +178,12 @@ async function OpenedRuns(player, { quorvane, pictures, folder, url }) {
   // The file field: the page starts anew with the run.
   await player.startsAgain(() => browser.chooseFile('#run-file', recordingFile));
   await seeClosing('a chosen file');
-  console.log('opened runs: a link, a copied link and a chosen file show the desktop\'s picture');
+
+  // A link followed from the page itself changes only the address's hash:
+  // the page starts anew with it too.
+  await player.startsAgain(() => browser.go(copied));
+  await seeClosing('a link followed from the page');
+  console.log('opened runs: links, a copied link and a chosen file show the desktop\'s picture');
 }
 
 // Links and files that are not runs: a message, then the title.
