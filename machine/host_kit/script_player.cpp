@@ -4,9 +4,32 @@
 
 namespace quorvane {
 
+namespace {
+
+// The commands of a script already parsed.
+class CommandList final : public ScriptSource {
+ public:
+  explicit CommandList(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+  std::optional<ScriptCommand> Next() override {
+    if (next_ == commands_.size()) return std::nullopt;
+    return std::move(commands_[next_++]);
+  }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(ScriptSource& commands, std::string snapDirectory,
+                           std::ostream& diagnostics)
+    : commands_(commands), snapDirectory_(std::move(snapDirectory)), diagnostics_(diagnostics) {}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string snapDirectory,
                            std::ostream& diagnostics)
-    : commands_(std::move(commands)),
+    : owned_(std::make_unique<CommandList>(std::move(commands))),
+      commands_(*owned_),
       snapDirectory_(std::move(snapDirectory)),
       diagnostics_(diagnostics) {}
 
@@ -36,7 +59,14 @@ TimeOfDay ScriptPlayer::ReadTimeOfDay(const Screen& screen) {
 
 void ScriptPlayer::GoOn(const Screen& screen) {
   started_ = true;
-  while (pollsToLet_ == 0 && next_ < commands_.size()) Run(screen, commands_[next_++]);
+  while (pollsToLet_ == 0 && !ended_) {
+    const std::optional<ScriptCommand> command = commands_.Next();
+    if (command) {
+      Run(screen, *command);
+    } else {
+      ended_ = true;
+    }
+  }
 }
 
 void ScriptPlayer::Run(const Screen& screen, const ScriptCommand& command) {

@@ -3,6 +3,7 @@
 
 #include "machine/host_kit/png_snapshot.h"
 #include "machine/host_support/run_status.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
@@ -10,8 +11,8 @@ namespace quorvane {
 void ScriptPlayer::TakeSnapshot(const Screen& screen, const std::string& name) {
   const std::string path = snapDirectory_ + "/" + name + ".png";
   if (!screen.graphicsMode) {
-    diagnostics_ << "snap " << name << ": the start-up text screen is showing; " << path
-                 << " not written\n";
+    diagnostics_ << "snap " << name << ": the start-up text screen is showing; "
+                 << PrintableText(path) << " not written\n";
     return;
   }
   std::string failure;
