@@ -204,7 +204,7 @@ const runs = (function() {
       if (run) {
         openedName = run.name;
         Module.FS_createDataFile('/', 'opened-run.script', run.bytes, true, false);
-        say(run.name + ': playing the run; the game is yours from its end.');
+        say(run.name + ': its run plays first, then the game is yours from where it ends.');
       }
     }).catch(function(error) {
       say('The run could not be opened: ' + error.message);

@@ -165,7 +165,7 @@ async function OpenedRuns(player, { quorvane, pictures, folder, url }) {
   const after = await player.host('({hash: location.hash, message: ' +
                                   'document.getElementById("run-message").textContent})');
   check(after.hash === '', `the link stays in the address: ${after.hash}`);
-  check(/playing the run/.test(after.message), `the page says "${after.message}" while it plays a link`);
+  check(/run plays first/.test(after.message), `the page says "${after.message}" while it plays a link`);
   await browser.click('#copy-link');
   const copied = await browser.waitFor('the copied link', 'return Module.quorvaneRuns.lastLink;', 5000);
   await player.type([kSpace]);
