@@ -38,7 +38,7 @@ web             machine/web            core host_support
 image           image                  core
 game            game                   core image
 desktop         game/desktop           core host_support host_kit gif_writer video headless sdl web image game
-page            game/web               core host_support host_kit headless sdl web image game
+page            game/web               core host_support host_kit video headless sdl web image game
 art             art                    -
 make_art        tools/make_art         art gif_writer
 test_support    tests/support          PRODUCT TOOLS
