@@ -131,7 +131,7 @@ void FramePainter::PaintYuv(const VideoPicture& picture, const YuvPlanes& planes
       std::uint8_t* luma = RowOf<std::uint8_t>(planes.planes[0], planes.strides[0], y);
       std::array<std::int32_t, kScreenWidth>& cb = rowCb_[static_cast<std::size_t>(half)];
       std::array<std::int32_t, kScreenWidth>& cr = rowCr_[static_cast<std::size_t>(half)];
-      if (lastPainted == y - 1 &&
+      if (y > 0 && lastPainted == y - 1 &&
           SameSource(rows_[static_cast<std::size_t>(y)], rows_[static_cast<std::size_t>(y - 1)])) {
         // Most rows of a scaled picture repeat the one above.
         std::memcpy(luma, luma - planes.strides[0], static_cast<std::size_t>(size_.width));
