@@ -103,6 +103,9 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
     return {shift ? Kind::kToggleCapture : Kind::kPrintScreen, {}};
   }
   if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
+  // F9 is a key that neither the game nor its line editor uses.
+  if (key == SDL_SCANCODE_F9 && !shift && !ctrl && !leftAlt && !altGr)
+    return {Kind::kToggleMute, {}};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {
     return {Kind::kToggleFullscreen, {}};
   }
@@ -122,6 +125,25 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
   const std::optional<KeyStroke> stroke = StrokeOf(press);
   if (!stroke) return {};
   return {Kind::kStroke, *stroke};
+}
+
+KeySource PlaceOf(SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_LCTRL:
+      return KeySource::Shift(ShiftKey::kLeftCtrl);
+    case SDL_SCANCODE_RCTRL:
+      return KeySource::Shift(ShiftKey::kRightCtrl);
+    case SDL_SCANCODE_LSHIFT:
+      return KeySource::Shift(ShiftKey::kLeftShift);
+    case SDL_SCANCODE_RSHIFT:
+      return KeySource::Shift(ShiftKey::kRightShift);
+    case SDL_SCANCODE_LALT:
+      return KeySource::Shift(ShiftKey::kLeftAlt);
+    default:
+      break;
+  }
+  if (const std::optional<PcKey> pcKey = PcKeyOf(key)) return KeySource::Key(*pcKey);
+  return {};
 }
 
 }  // namespace quorvane
