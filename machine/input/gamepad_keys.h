@@ -47,6 +47,8 @@ class GamepadKeys {
   void ReleaseAll();
   // Delivers the repeat that is due by `now`.
   void Tick(Clock::time_point now);
+  // The new timing, for directions held from now on.
+  void SetRepeat(RepeatTiming repeat) { repeat_ = KeyRepeat(repeat); }
   // When the next repeat falls due, if a direction is repeating.
   std::optional<Clock::time_point> NextRepeat() const;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "machine/input/mute_key.h"
 #include "machine/pc_keyboard.h"
 
 namespace quorvane {
@@ -103,13 +104,11 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
     return {shift ? Kind::kToggleCapture : Kind::kPrintScreen, {}};
   }
   if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
-  // F9 is a key that neither the game nor its line editor uses.
-  if (key == SDL_SCANCODE_F9 && !shift && !ctrl && !leftAlt && !altGr)
-    return {Kind::kToggleMute, {}};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {
     return {Kind::kToggleFullscreen, {}};
   }
   const std::optional<PcKey> pcKey = PcKeyOf(key);
+  if (pcKey == kMuteKey && !shift && !ctrl && !leftAlt && !altGr) return {Kind::kToggleMute, {}};
   if (!pcKey) return {};
 
   // The right Alt (AltGr) types the layout's characters on a character key,

@@ -18,7 +18,7 @@ struct KeyMeaning {
     kToggleFullscreen,  // Alt+Enter: the window's, never the program's
     kPrintScreen,       // the window's, never the program's
     kToggleCapture,     // Ctrl+Alt+F5 or Shift+PrintScreen: the window's, never the program's
-    kToggleMute,        // F9 alone: the window's, never the program's
+    kToggleMute,        // the mute key (F9) alone: the window's, never the program's
   };
   Kind kind = Kind::kNone;
   KeyStroke stroke;
