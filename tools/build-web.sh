@@ -55,14 +55,14 @@ cmake --build "$build" --target quorvane_web -j"$jobs"
 
 mkdir -p "$out"
 page=$root/machine/web/page
-cp "$page"/index.html "$page"/page.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
+cp "$page"/index.html "$page"/page.js "$page"/settings_panel.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
 cp "$build"/game/web/quorvane.js "$build"/game/web/quorvane.wasm \
   "$build"/game/web/quorvane.data "$out"/
 for size in 32 192 512; do
   cp "$icons/quorvane-$size.png" "$out/icon-$size.png"
 done
 # The build's name: a digest of every file that the service worker keeps.
-files=(index.html page.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
+files=(index.html page.js settings_panel.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
   quorvane.data icon-32.png icon-192.png icon-512.png)
 name=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$name/" "$page"/sw.js >"$out"/sw.js

@@ -85,6 +85,25 @@ std::optional<KeySource> KeyPlaceNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string KeyPlaceName(const KeySource& place) {
+  for (const NamedPlace& named : kNamedPlaces) {
+    if (named.place == place) return std::string(named.name);
+  }
+  for (std::size_t digit = 0; digit < kKeypadDigits.size(); ++digit) {
+    if (KeySource::Key(kKeypadDigits[digit]) == place) return "kp" + std::to_string(digit);
+  }
+  for (int number = 1; number <= 12; ++number) {
+    if (KeySource::Key(static_cast<PcKey>(static_cast<int>(PcKey::kF1) + number - 1)) == place) {
+      return "f" + std::to_string(number);
+    }
+  }
+  for (char c = '!'; c <= '~'; ++c) {
+    const std::string name(1, c);
+    if (KeyPlaceNamed(name) == place) return name;
+  }
+  return {};
+}
+
 std::optional<PadButton> PadButtonNamed(std::string_view name) {
   for (const NamedButton& named : kNamedButtons) {
     if (named.name == name) return named.button;

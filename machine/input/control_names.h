@@ -20,6 +20,10 @@ std::optional<KeySource> KeyPlaceNamed(std::string_view name);
 // d-pad's "up", "down", "left", "right".
 std::optional<PadButton> PadButtonNamed(std::string_view name);
 
+// The name of a key's place, as KeyPlaceNamed takes it; empty for a place
+// without one.
+std::string KeyPlaceName(const KeySource& place);
+
 // What the names above allow, for a message that refuses another.
 std::string KeyPlaceNames();
 std::string PadButtonNames();

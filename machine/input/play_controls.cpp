@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "machine/input/control_names.h"
+
 namespace quorvane {
 namespace {
 
@@ -78,6 +80,26 @@ std::optional<KeyStroke> PlayControls::ForPlay(const HostKey& key) const {
     if (key.stroke->character == kActionLetters[i] && !mayAct) return std::nullopt;
   }
   return key.stroke;
+}
+
+std::string KeysLine(const PlayerSettings& settings) {
+  constexpr std::array<const char*, 4> kShown{"up", "down", "fire", "quit"};
+  std::string line = settings.keys == KeyPreset::kPositions ? "Keys (US places):" : "Keys:";
+  for (std::size_t i = 0; i < kShown.size(); ++i) {
+    const auto action = static_cast<GameAction>(i);
+    const auto& chosen = settings.actionKeys[i];
+    std::vector<std::string> names;
+    for (const KeySource& place : chosen ? *chosen : PresetKeys(settings.keys, action)) {
+      names.push_back(KeyPlaceName(place));
+    }
+    if (!chosen && settings.keys != KeyPreset::kPositions) {
+      names.push_back(std::string(1, kActionLetters[i]));
+    }
+    line += i == 0 ? " " : ", ";
+    for (std::size_t n = 0; n < names.size(); ++n) line += (n == 0 ? "" : "/") + names[n];
+    line += std::string(" ") + kShown[i];
+  }
+  return line;
 }
 
 std::vector<KeyStroke> PlayControls::StrokesFor(KeyReader reader,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "machine/host.h"
@@ -36,5 +37,9 @@ class PlayControls {
 
 // The stroke of the letter that does the action in play: a, z, x, q or r.
 KeyStroke ActionStroke(GameAction action);
+
+// A line for the player about the keys of play under these settings, such as
+// "Keys: a up, z down, x fire, q quit".
+std::string KeysLine(const PlayerSettings& settings);
 
 }  // namespace quorvane

@@ -12,6 +12,9 @@ void quorvane_page_restore_startup();
 void quorvane_page_key_queued(int stroke);
 // The program took the keys kept; `typed` of them typed a key.
 void quorvane_page_keys_taken(int typed);
+// A key as the program's reader took it (play reads the keys the player
+// chose): character + 256 x scan code.
+void quorvane_page_key_read(int stroke);
 void quorvane_page_count_frame();
 void quorvane_page_sleep(double milliseconds);
 // Returns at once if a key is waiting on the page, else when one is pressed.

@@ -3,12 +3,24 @@
 namespace quorvane {
 
 std::optional<std::string> PageControls::Set(std::string_view name, std::string_view value) {
-  PlayerSettings settings = settings_;
-  if (auto fault = ApplyPlayerSetting(settings, name, value)) return fault;
-  settings_ = settings;
+  if (value.empty()) {
+    if (!IsPlayerSetting(name)) return "\"" + std::string(name) + "\" is no setting";
+    const auto found = chosen_.find(name);
+    if (found != chosen_.end()) chosen_.erase(found);
+  } else {
+    PlayerSettings settings = settings_;
+    if (auto fault = ApplyPlayerSetting(settings, name, value)) return fault;
+    chosen_[std::string(name)] = std::string(value);
+  }
+  Rebuild();
+  return std::nullopt;
+}
+
+void PageControls::Rebuild() {
+  settings_ = {};
+  for (const auto& [name, value] : chosen_) ApplyPlayerSetting(settings_, name, value);
   controls_ = PlayControls(settings_);
   input_.SetRepeat(settings_.repeat);
-  return std::nullopt;
 }
 
 std::vector<KeyStroke> PageControls::Take(KeyReader reader, int& typed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,11 @@ class PageControls {
   PageInput& Input() { return input_; }
 
   // Takes one setting by its name, as the settings file would; what is wrong
-  // with it, or nothing.
+  // with it, or nothing. An empty value takes the setting back to its default.
   std::optional<std::string> Set(std::string_view name, std::string_view value);
+
+  // The line about the keys of play for the page's footer.
+  std::string KeysLine() const { return quorvane::KeysLine(settings_); }
 
   // The keys kept since the last call, as the reader takes them, and how many
   // of them typed a key.
@@ -39,6 +43,9 @@ class PageControls {
   double BeepGain() const;
 
  private:
+  void Rebuild();
+
+  std::map<std::string, std::string, std::less<>> chosen_;  // the settings taken, by name
   PlayerSettings settings_;
   PlayControls controls_;
   PageInput input_;

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+
+#include "machine/input/control_names.h"
 
 #include "machine/web/page_calls.h"
 #include "machine/web/page_controls.h"
@@ -95,6 +98,21 @@ EMSCRIPTEN_KEEPALIVE void quorvane_input_tick() {
 // A setting by its name, as in the window's settings file; 1 when taken.
 EMSCRIPTEN_KEEPALIVE int quorvane_setting(const char* name, const char* value) {
   return quorvane::ThePageControls().Set(name, value) ? 0 : 1;
+}
+
+// The settings' name of the key at the browser's place `code` ("KeyW" gives
+// w); empty for a place without one.
+EMSCRIPTEN_KEEPALIVE const char* quorvane_place_name(const char* code) {
+  static std::string name;
+  name = quorvane::KeyPlaceName(quorvane::PlaceOfCode(code));
+  return name.c_str();
+}
+
+// The footer's line about the keys of play.
+EMSCRIPTEN_KEEPALIVE const char* quorvane_keys_line() {
+  static std::string line;
+  line = quorvane::ThePageControls().KeysLine();
+  return line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int quorvane_muted() {

@@ -26,12 +26,13 @@ mergeInto(LibraryManager.library, {
     // frameTimes: when each keyboard poll (each frame of play) began, in ms;
     // screenShown: the canvas shows the screen as the program left it;
     // beeps: beeps asked for; tones: those that sounded; strokes: the last
-    // keys kept for the program (character + 256 x scan code); renderer:
+    // keys kept for the program (character + 256 x scan code); read: the last
+    // keys as the program's reader took them (play: the keys chosen); renderer:
     // 'webgl' or '2d'; gamepads: the names of the gamepads connected; muted:
     // the beep is muted (F9).
     state: {frameTimes: [], keysTaken: 0, waitingForKey: false, screenShown: false, beeps: 0,
             tones: 0, ended: false, exitStatus: null, strokes: [], renderer: null,
-            filter: 'sharp', gamepads: [], muted: false},
+            read: [], filter: 'sharp', gamepads: [], muted: false},
 
     elements: function() { return Module['quorvanePage']; },
 
@@ -309,6 +310,19 @@ mergeInto(LibraryManager.library, {
       return !!QuorvanePage.withTexts(Module['_quorvane_setting'], name, String(value));
     },
 
+    // The settings' name of the key at a place (KeyboardEvent.code), '' for none.
+    placeName: function(code) {
+      if (lengthBytesUTF8(code) > 63) return '';
+      var top = stackSave();
+      var codeText = stackAlloc(64);
+      stringToUTF8(code, codeText, 64);
+      var name = UTF8ToString(Module['_quorvane_place_name'](codeText));
+      stackRestore(top);
+      return name;
+    },
+
+    keysLine: function() { return UTF8ToString(Module['_quorvane_keys_line']()); },
+
     toggleMute: function() {
       Module['_quorvane_toggle_mute']();
       QuorvanePage.mutedChanged();
@@ -424,9 +438,14 @@ mergeInto(LibraryManager.library, {
       setFilter: QuorvanePage.setFilter,
       setting: QuorvanePage.setting,
       toggleMute: QuorvanePage.toggleMute,
+      placeName: QuorvanePage.placeName,
+      keysLine: QuorvanePage.keysLine,
     };
+    // The settings the page keeps, given before the program reads a key.
     var settings = page.settings || {};
     for (var name in settings) QuorvanePage.setting(name, settings[name]);
+    if (page.muted) QuorvanePage.toggleMute();
+    if (Module['quorvaneStarted']) Module['quorvaneStarted']();
     window.addEventListener('keydown', QuorvanePage.keyDown);
     window.addEventListener('blur', QuorvanePage.releaseAll);
     var observer = new ResizeObserver(QuorvanePage.fitCanvas);
@@ -474,6 +493,13 @@ mergeInto(LibraryManager.library, {
   quorvane_page_keys_taken: function(typed) {
     QuorvanePage.keysWaiting = 0;
     QuorvanePage.state.keysTaken += typed;
+  },
+
+  quorvane_page_key_read__deps: ['$QuorvanePage'],
+  quorvane_page_key_read: function(stroke) {
+    var read = QuorvanePage.state.read;
+    read.push(stroke);
+    if (read.length > 256) read.splice(0, 128);
   },
 
   quorvane_page_count_frame__deps: ['$QuorvanePage'],

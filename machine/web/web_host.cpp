@@ -29,6 +29,7 @@ std::vector<KeyStroke> WebHost::PollKeyboard(bool /*keysWaiting*/) {
   int typed = 0;
   std::vector<KeyStroke> keys = ThePageControls().Take(reader_, typed);
   quorvane_page_keys_taken(typed);
+  for (const KeyStroke key : keys) quorvane_page_key_read(key.character + 256 * key.scanCode);
   return keys;
 }
 

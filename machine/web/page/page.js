@@ -44,6 +44,12 @@ const savedFilter = readSetting(kFilterSetting);
 page.filter.value = savedFilter === 'nearest' ? 'nearest' : 'sharp';
 
 let gamepadNames = [];
+// The line about the keys: the program's, once it runs (it follows the
+// settings panel), else the default keys'.
+function keysLine() {
+  return Module.quorvaneKeysLine || kKeysText;
+}
+
 function showStatus(text) {
   const pads = gamepadNames.length ? ' · gamepad: ' + gamepadNames.join(', ') : '';
   page.status.textContent = text + pads;
@@ -57,11 +63,14 @@ var Module = {
   },
   // Loading news while the program's files arrive; the keys once it runs.
   setStatus: function(text) {
-    showStatus(text || kKeysText);
+    showStatus(text || keysLine());
+  },
+  quorvaneShowKeys: function() {
+    showStatus(keysLine());
   },
   quorvaneGamepads: function(names) {
     gamepadNames = names;
-    showStatus(kKeysText);
+    showStatus(keysLine());
   },
   quorvaneEnded: function(message) {
     page.status.hidden = true;

@@ -12,6 +12,7 @@ const kFiles = [
   './',
   'index.html',
   'page.js',
+  'settings_panel.js',
   'quorvane.css',
   'quorvane.js',
   'quorvane.wasm',
