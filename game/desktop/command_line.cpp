@@ -268,8 +268,8 @@ std::string HelpText() {
   text +=
       "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit (--keys\n"
       "positions: the keys at those places on a US keyboard; arrows: also Up, Down and\n"
-      "Space). Alt+Enter switches to the whole screen and back; PrintScreen saves the\n"
-      "screen; F9 mutes the beep and sounds it again.\n"
+      "Space). Alt+Enter switches to the whole screen and back; PrintScreen or F12\n"
+      "saves the screen; F9 mutes the beep and sounds it again.\n"
       "A gamepad types the same keys: up and down on the d-pad or the left stick give\n"
       "a and z (held, they repeat), South (A, Cross) x, North (Y, Triangle) r, East\n"
       "(B, Circle) n, West (X, Square) y, Start Enter, Back (Select) q, the d-pad's\n"
@@ -286,10 +286,10 @@ std::string HelpText() {
       "cannot open; 2 for a refused command line or script; 3 when a script ends while\n"
       "the program waits for a key; 4 when a snapshot or the video cannot be written;\n"
       "5 when the trace or the recording cannot be written.\n"
-      "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png, and\n"
+      "\nIn the window, PrintScreen or F12 saves the screen as quorvane-NNNN.png, and\n"
       "Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops a capture to\n"
       "quorvane-NNNN.mp4, with the run's keys beside it in quorvane-NNNN.script for\n"
-      "--replay.\n";
+      "--replay, all in the current folder.\n";
   return text;
 }
 
