@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 
 #include "machine/input/control_names.h"
 
@@ -49,8 +50,18 @@ std::optional<int> NumberIn(std::string_view text, int lowest, int highest) {
   return number;
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+// The parts of a message, one after another; one place that builds them keeps
+// the page's program small.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
+
+std::string Number(int number) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return std::string(digits, end);
 }
 
 // A list of names, each turned into what it names by `named`.
@@ -61,10 +72,10 @@ std::optional<std::string> TakeList(std::optional<std::vector<Thing>>& into, std
   std::vector<Thing> things;
   for (const std::string_view word : Words(value)) {
     const std::optional<Thing> thing = named(word);
-    if (!thing) return Quoted(word) + " is no name for " + std::string(name) + "; use " + allowed;
+    if (!thing) return Joined({"\"", word, "\" is no name for ", name, "; use ", allowed});
     things.push_back(*thing);
   }
-  if (things.empty()) return std::string(name) + " needs one or more names: " + allowed;
+  if (things.empty()) return Joined({name, " needs one or more names: ", allowed});
   into = std::move(things);
   return std::nullopt;
 }
@@ -73,8 +84,8 @@ std::optional<std::string> TakeNumber(int& into, std::string_view name, std::str
                                       int lowest, int highest, std::string_view unit) {
   const std::optional<int> number = NumberIn(value, lowest, highest);
   if (!number) {
-    return Quoted(value) + " is no value for " + std::string(name) + "; use a whole number of " +
-           std::string(unit) + " from " + std::to_string(lowest) + " to " + std::to_string(highest);
+    return Joined({"\"", value, "\" is no value for ", name, "; use a whole number of ", unit,
+                   " from ", Number(lowest), " to ", Number(highest)});
   }
   into = *number;
   return std::nullopt;
@@ -98,14 +109,18 @@ std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::str
         return std::nullopt;
       }
     }
-    return Quoted(value) + " is no key preset; use letters, positions or arrows";
+    return Joined({"\"", value, "\" is no key preset; use letters, positions or arrows"});
   }
   if (const auto action = ActionNamed(name)) {
-    return TakeList(settings.actionKeys[*action], name, value, KeyPlaceNamed, KeyPlaceNames());
+    return TakeList(
+        settings.actionKeys[*action], name, value,
+        [](std::string_view word) { return KeyPlaceNamed(word); }, KeyPlaceNames());
   }
   if (name.substr(0, kPadPrefix.size()) == kPadPrefix) {
     if (const auto action = ActionNamed(name.substr(kPadPrefix.size()))) {
-      return TakeList(settings.padButtons[*action], name, value, PadButtonNamed, PadButtonNames());
+      return TakeList(
+          settings.padButtons[*action], name, value,
+          [](std::string_view word) { return PadButtonNamed(word); }, PadButtonNames());
     }
   }
   if (name == "repeat-delay") {
@@ -118,7 +133,7 @@ std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::str
     return TakeNumber(settings.repeat.perSecond, name, value, 1, 100, "repeats a second");
   }
   if (name == "volume") return TakeNumber(settings.volume, name, value, 0, 100, "percent");
-  return Quoted(name) + " is no setting; the settings are " + PlayerSettingNames();
+  return Joined({"\"", name, "\" is no setting; the settings are ", PlayerSettingNames()});
 }
 
 bool IsPlayerSetting(std::string_view name) {
