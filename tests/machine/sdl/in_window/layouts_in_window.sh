@@ -33,7 +33,8 @@ case "$layout" in
   *) want="AD01=q" ;;
 esac
 if [ "$(letter_at "${want%=*}")" != "${want#*=}" ]; then
-  # Some virtual X servers keep their first keymap whatever setxkbmap asks.
+  # A server started without -noreset goes back to its first keymap as soon
+  # as setxkbmap leaves.
   echo "SKIP: the X server did not take the layout $layout (<${want%=*}> is not ${want#*=})"
   exit 77
 fi
