@@ -136,6 +136,16 @@ std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::str
   return Joined({"\"", name, "\" is no setting; the settings are ", PlayerSettingNames()});
 }
 
+bool ChoosesShiftKeys(const PlayerSettings& settings) {
+  for (const auto& keys : settings.actionKeys) {
+    if (!keys) continue;
+    for (const KeySource& key : *keys) {
+      if (key.kind == KeySource::Kind::kShiftKey) return true;
+    }
+  }
+  return false;
+}
+
 bool IsPlayerSetting(std::string_view name) {
   if (name == "keys" || name == "repeat-delay" || name == "repeat-rate" || name == "volume") {
     return true;

@@ -41,6 +41,10 @@ struct PlayerSettings {
 std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::string_view name,
                                               std::string_view value);
 
+// Whether a shift key is chosen for an action: only then does a shift key
+// pressed alone count as a key.
+bool ChoosesShiftKeys(const PlayerSettings& settings);
+
 // Whether ApplyPlayerSetting knows the name.
 bool IsPlayerSetting(std::string_view name);
 

@@ -86,7 +86,7 @@ class Window::Thread final : public KeySink {
         placement_{options.keepAspect, options.integerScale},
         sharp_(options.filter == PictureFilter::kSharp),
         beeper_(settings.volume),
-        keyboard_(*this, settings.repeat),
+        keyboard_(*this, settings.repeat, ChoosesShiftKeys(settings)),
         gamepads_([this](const HostKey& key) { Stroke(key); }, settings.repeat) {}
 
   // Empty when the window is up, else why it is not.

@@ -17,7 +17,7 @@ void WindowKeyboard::KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::t
   const KeyMeaning meaning = TranslateKeyDown(key.scancode, key.sym, key.mod);
   switch (meaning.kind) {
     case KeyMeaning::Kind::kNone:
-      if (place.kind == KeySource::Kind::kShiftKey) {
+      if (shiftKeys_ && place.kind == KeySource::Kind::kShiftKey) {
         sink_.Stroke({std::nullopt, place});
         repeat_.SetKey({std::nullopt, place});
       }

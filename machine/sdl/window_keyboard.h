@@ -27,12 +27,13 @@ class KeySink {
 // held, as the PC keyboard does (by default first after half a second, then 30
 // times a second), so the desktop's own repeat settings play no part: repeated
 // key events from the desktop are ignored. A shift key alone gives its place
-// only, for play to read if the player chose it.
+// only, and only when `shiftKeys` says the player chose one for play.
 class WindowKeyboard {
  public:
   using Clock = KeyRepeat::Clock;
 
-  explicit WindowKeyboard(KeySink& sink, RepeatTiming repeat = {}) : sink_(sink), repeat_(repeat) {}
+  explicit WindowKeyboard(KeySink& sink, RepeatTiming repeat = {}, bool shiftKeys = false)
+      : sink_(sink), repeat_(repeat), shiftKeys_(shiftKeys) {}
 
   void KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::time_point now);
   void KeyUp(const SDL_Keysym& key);
@@ -55,6 +56,7 @@ class WindowKeyboard {
   KeySource typingPlace_;
   // The key pressed last, by its scan code, with what it gave once known.
   KeyRepeat repeat_;
+  bool shiftKeys_;
 };
 
 }  // namespace quorvane

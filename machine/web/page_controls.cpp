@@ -21,6 +21,7 @@ void PageControls::Rebuild() {
   for (const auto& [name, value] : chosen_) ApplyPlayerSetting(settings_, name, value);
   controls_ = PlayControls(settings_);
   input_.SetRepeat(settings_.repeat);
+  input_.KeepShiftKeys(ChoosesShiftKeys(settings_));
 }
 
 std::vector<KeyStroke> PageControls::Take(KeyReader reader, int& typed) {

@@ -49,7 +49,7 @@ PageInput::Press PageInput::KeyDown(const BrowserKeyPress& press) {
     return Press::kMute;
   }
   const std::optional<HostKey> key = ToHostKey(press);
-  if (!key) return Press::kBrowsers;
+  if (!key || (!key->stroke && !keepShiftKeys_)) return Press::kBrowsers;
   Keep(*key);
   return key->stroke ? Press::kTaken : Press::kBrowsers;
 }

@@ -59,6 +59,8 @@ class PageInput {
   void Tick(Clock::time_point now);
   // The new repeat timing, for keys held from now on.
   void SetRepeat(RepeatTiming repeat);
+  // Whether a shift key pressed alone is kept (when the player chose one).
+  void KeepShiftKeys(bool keep) { keepShiftKeys_ = keep; }
 
   // The keys kept since the last call, oldest first.
   std::vector<HostKey> TakeAll();
@@ -69,6 +71,7 @@ class PageInput {
   std::function<void(const HostKey&)> queued_;
   std::deque<HostKey> keys_;
   RepeatTiming repeat_;
+  bool keepShiftKeys_ = false;
   KeyRepeat touchRepeat_;
   GamepadKeys pads_;
 };

@@ -66,7 +66,7 @@ HostKey Press(const PhysicalKey& key, Layout layout) {
 
 HostKey PressPlace(SDL_Scancode place, SDL_Keycode symbol) {
   KeysOnly sink;
-  WindowKeyboard keyboard(sink);
+  WindowKeyboard keyboard(sink, {}, true);
   SDL_Keysym keysym{};
   keysym.scancode = place;
   keysym.sym = symbol;
