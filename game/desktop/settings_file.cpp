@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "machine/printable_text.h"
+
 namespace quorvane {
 namespace {
 
@@ -19,12 +21,12 @@ std::string_view Trimmed(std::string_view text) {
 std::optional<std::string> ApplyLine(std::string_view line, CommandLine& options) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) {
-    return "\"" + std::string(line) + "\" is no setting: a line is name = value";
+    return "\"" + PrintableText(line) + "\" is no setting: a line is name = value";
   }
   const std::string_view name = Trimmed(line.substr(0, equals));
   const std::string_view value = Trimmed(line.substr(equals + 1));
   if (!IsWindowSetting(name) && !IsPlayerSetting(name)) {
-    return "\"" + std::string(name) +
+    return "\"" + PrintableText(name) +
            "\" is no setting; the settings are scale, filter, fullscreen, aspect, integer, "
            "gamepad, fps, " +
            PlayerSettingNames();
@@ -63,7 +65,7 @@ std::optional<std::string> ApplySettings(std::string_view text, const std::strin
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.empty() || line.front() == '#') continue;
     if (auto fault = ApplyLine(line, options)) {
-      return fileName + ":" + std::to_string(number) + ": " + *fault;
+      return PrintableText(fileName) + ":" + std::to_string(number) + ": " + *fault;
     }
   }
   return std::nullopt;
@@ -93,7 +95,7 @@ SettledCommandLine ParseWithSettings(const std::vector<std::string_view>& argume
   std::string failure;
   const std::optional<std::string> text = ReadSettings(fileName, failure);
   if (!text) {
-    settled.settingsError = "the settings file " + fileName + " " + failure;
+    settled.settingsError = "the settings file " + PrintableText(fileName) + " " + failure;
     return settled;
   }
   CommandLine fromFile;

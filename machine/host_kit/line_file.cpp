@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "machine/host_support/run_status.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
@@ -74,8 +75,8 @@ bool LineFile::WriteLine() {
 void LineFile::Fail(int error) {
   failed_ = true;
   line_.clear();
-  diagnostics_ << "quorvane: cannot write " << what_ << " " << path_ << ": " << std::strerror(error)
-               << "\n";
+  diagnostics_ << "quorvane: cannot write " << what_ << " " << PrintableText(path_) << ": "
+               << std::strerror(error) << "\n";
   throw ProgramEnd{kOutputFailedStatus};
 }
 

@@ -1,11 +1,15 @@
 #include "machine/host_kit/png_snapshot.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -47,20 +51,28 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
                   EightBitComponent(entry.blue)};
   }
   const std::string partial = path + ".tmp";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  // The partial file is made anew, never opened through what is at its name
+  // (a file left by a run that was killed, or a link to a file elsewhere):
+  // that is taken away first, and the new file is created exclusively.
+  ::unlink(partial.c_str());
+  const int descriptor =
+      ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
   if (file == nullptr) {
-    failure = "cannot create " + partial + ": " + std::strerror(errno);
+    if (descriptor >= 0) ::close(descriptor);
+    failure = "cannot create " + PrintableText(partial) + ": " + std::strerror(errno);
     return false;
   }
   const bool encoded = EncodePng(file, screen.memory.data(), colours);
   const bool closed = std::fclose(file) == 0;
   if (!encoded || !closed) {
-    failure = "cannot write " + partial;
+    failure = "cannot write " + PrintableText(partial);
     std::remove(partial.c_str());
     return false;
   }
   if (std::rename(partial.c_str(), path.c_str()) != 0) {
-    failure = "cannot rename " + partial + " to " + path + ": " + std::strerror(errno);
+    failure = "cannot rename " + PrintableText(partial) + " to " + PrintableText(path) + ": " +
+              std::strerror(errno);
     std::remove(partial.c_str());
     return false;
   }

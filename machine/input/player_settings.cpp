@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "machine/input/control_names.h"
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -72,7 +73,8 @@ std::optional<std::string> TakeList(std::optional<std::vector<Thing>>& into, std
   std::vector<Thing> things;
   for (const std::string_view word : Words(value)) {
     const std::optional<Thing> thing = named(word);
-    if (!thing) return Joined({"\"", word, "\" is no name for ", name, "; use ", allowed});
+    if (!thing)
+      return Joined({"\"", PrintableText(word), "\" is no name for ", name, "; use ", allowed});
     things.push_back(*thing);
   }
   if (things.empty()) return Joined({name, " needs one or more names: ", allowed});
@@ -84,8 +86,9 @@ std::optional<std::string> TakeNumber(int& into, std::string_view name, std::str
                                       int lowest, int highest, std::string_view unit) {
   const std::optional<int> number = NumberIn(value, lowest, highest);
   if (!number) {
-    return Joined({"\"", value, "\" is no value for ", name, "; use a whole number of ", unit,
-                   " from ", Number(lowest), " to ", Number(highest)});
+    return Joined({"\"", PrintableText(value), "\" is no value for ", name,
+                   "; use a whole number of ", unit, " from ", Number(lowest), " to ",
+                   Number(highest)});
   }
   into = *number;
   return std::nullopt;
@@ -109,7 +112,8 @@ std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::str
         return std::nullopt;
       }
     }
-    return Joined({"\"", value, "\" is no key preset; use letters, positions or arrows"});
+    return Joined(
+        {"\"", PrintableText(value), "\" is no key preset; use letters, positions or arrows"});
   }
   if (const auto action = ActionNamed(name)) {
     return TakeList(
@@ -133,7 +137,8 @@ std::optional<std::string> ApplyPlayerSetting(PlayerSettings& settings, std::str
     return TakeNumber(settings.repeat.perSecond, name, value, 1, 100, "repeats a second");
   }
   if (name == "volume") return TakeNumber(settings.volume, name, value, 0, 100, "percent");
-  return Joined({"\"", name, "\" is no setting; the settings are ", PlayerSettingNames()});
+  return Joined(
+      {"\"", PrintableText(name), "\" is no setting; the settings are ", PlayerSettingNames()});
 }
 
 bool ChoosesShiftKeys(const PlayerSettings& settings) {

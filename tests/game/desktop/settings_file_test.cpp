@@ -135,6 +135,8 @@ TEST(SettingsFile, EveryKindOfBadLineIsRefusedWithItsNumberAndWhatIsAllowed) {
       {"repeat-delay = -1", "repeat-delay; use a whole number of milliseconds from 0 to 5000"},
       {"repeat-rate = 0", "repeat-rate; use a whole number of repeats a second from 1 to 100"},
       {"volume = 101", "volume; use a whole number of percent from 0 to 100"},
+      // Text from the file is quoted with its control bytes escaped.
+      {"keys = \x1b]0;title\a", "\"\\e]0;title\\x07\" is no key preset"},
   };
   for (const Case& c : cases) {
     CommandLine options;
