@@ -13,6 +13,7 @@
 #include "game/desktop/command_line.h"
 #include "game/desktop/exit_status.h"
 #include "game/desktop/process_start.h"
+#include "game/desktop/settings_file.h"
 #include "game/run_program.h"
 #include "game/trace_writer.h"
 #include "machine/headless/headless_host.h"
@@ -207,7 +208,7 @@ int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, Li
   windowOptions.capture = &capture;
 #endif
   std::unique_ptr<Host> window;
-  if (!options.headless && !render) window = MakeSdlHost(windowOptions);
+  if (!options.headless && !render) window = MakeSdlHost(windowOptions, options.player);
   // A script in a window is watched there: the window shows and paces the run.
   std::unique_ptr<Host> host;
   if (render) {
@@ -354,7 +355,12 @@ int main(int argc, char** argv) {
   using namespace quorvane;
   PrepareProcess();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  const SettledCommandLine settled = ParseWithSettings(arguments);
+  const ParsedCommandLine& parsed = settled.parsed;
+  if (settled.settingsError) {
+    std::cerr << "quorvane: " << *settled.settingsError << "\n";
+    return kRefusedStatus;
+  }
   if (parsed.error) {
     std::cerr << "quorvane: " << *parsed.error << "\nTry 'quorvane --help'.\n";
     return kRefusedStatus;

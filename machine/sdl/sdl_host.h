@@ -4,6 +4,7 @@
 
 #include "machine/host.h"
 #include "machine/host_support/window_options.h"
+#include "machine/input/player_settings.h"
 
 namespace quorvane {
 
@@ -14,7 +15,9 @@ namespace quorvane {
 // program with status 1 and SDL's reason on standard error.
 //
 // Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops the options' capture of
-// the run, if there is one.
-std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
+// the run, if there is one. Play reads the window's keys and pads as the
+// player's settings choose; the beep sounds at their volume, and F9 mutes it.
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options,
+                                  const PlayerSettings& settings = {});
 
 }  // namespace quorvane
