@@ -98,7 +98,7 @@ void PlayFrame(Machine& machine, GameState& state, const CheatFlags& cheats) {
   DrawBorderLines(machine, state);
   if (cheats.ColourCycleCheat) AddWrapping(state.lineColour, 1);
   Reseed(machine, ReadClock(machine));
-  state.frameKey = PollKey(machine);
+  state.frameKey = PollPlayKey(machine);
   MoveCraft(machine, state);
   RunShots(machine, state);
   ArmShot2(state);

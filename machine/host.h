@@ -9,6 +9,12 @@
 
 namespace quorvane {
 
+// Who reads the keys of the coming polls. Play reads keys by what they do (up,
+// down, fire, quit, wobble), so a host that takes keys from a person hands it
+// the keys the player chose for those; every other reader (a prompt, a wait
+// for any key) takes the keys as their labels type them.
+enum class KeyReader { kPrompt, kPlay };
+
 // Everything the machine needs from the platform it runs on: the window, the
 // headless host (driven by a script) and the browser page each implement it.
 // Hosts hand over data and carry out requests; the machine's rules (what the
@@ -35,6 +41,9 @@ class Host {
   // polls still wait there. PollKey makes exactly one poll per call, so during
   // play each poll is one frame.
   virtual std::vector<KeyStroke> PollKeyboard(bool keysWaiting) = 0;
+
+  // The polls from now on are for this reader (kPrompt until told otherwise).
+  virtual void ReadKeysFor(KeyReader /*reader*/) {}
 
   // The last `count` keys of the latest poll found the type-ahead full and were
   // dropped; the machine has beeped for each. Hosts that report or record a

@@ -28,6 +28,13 @@ std::string PollKey(Machine& machine) {
   return {};
 }
 
+std::string PollPlayKey(Machine& machine) {
+  machine.host.ReadKeysFor(KeyReader::kPlay);
+  std::string key = PollKey(machine);
+  machine.host.ReadKeysFor(KeyReader::kPrompt);
+  return key;
+}
+
 void WaitForKey(Machine& machine) {
   while (PollKey(machine).empty()) machine.host.AwaitKeyboard();
 }

@@ -18,6 +18,10 @@ KeyStroke WaitForKeyStroke(Machine& machine);
 // waits. Ctrl+Break is taken and never returned.
 std::string PollKey(Machine& machine);
 
+// PollKey for play: the host hands over the keys that the player chose for
+// play's actions.
+std::string PollPlayKey(Machine& machine);
+
 // Polls until a key comes and drops it.
 void WaitForKey(Machine& machine);
 

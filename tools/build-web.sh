@@ -64,14 +64,14 @@ cp "$page"/package.json "$page"/package-lock.json "$build/npm"/
 (cd "$build/npm" && npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error)
 cp "$build/npm/node_modules/webm-muxer/build/webm-muxer.js" "$out"/
 cp "$page"/index.html "$page"/page.js "$page"/runs.js "$page"/finish.js "$page"/video.js \
-  "$page"/video_worker.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
+  "$page"/video_worker.js "$page"/settings_panel.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
 cp "$build"/game/web/quorvane.js "$build"/game/web/quorvane.wasm \
   "$build"/game/web/quorvane.data "$out"/
 for size in 32 192 512; do
   cp "$icons/quorvane-$size.png" "$out/icon-$size.png"
 done
 # The build's name: a digest of every file that the service worker keeps.
-files=(index.html page.js runs.js finish.js video.js video_worker.js webm-muxer.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
+files=(index.html page.js runs.js finish.js video.js video_worker.js webm-muxer.js settings_panel.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
   quorvane.data icon-32.png icon-192.png icon-512.png)
 name=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$name/" "$page"/sw.js >"$out"/sw.js

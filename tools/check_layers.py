@@ -19,7 +19,7 @@ SCANNED = ["machine", "image", "game", "art", "tools", "tests", "bench", "fuzz"]
 
 # Names standing for several layers in the table below.
 GROUPS = {
-    "PRODUCT": "core host_support host_kit gif_writer video headless sdl web image game desktop page",
+    "PRODUCT": "core host_support input host_kit gif_writer video headless sdl web image game desktop page",
     "TOOLS": "art make_art",
 }
 
@@ -29,16 +29,17 @@ GROUPS = {
 LAYERS = """
 core            machine                -
 host_support    machine/host_support   core
+input           machine/input          core
 host_kit        machine/host_kit       core host_support
 gif_writer      machine/gif_writer     -
 video           machine/video          core host_support host_kit gif_writer
 headless        machine/headless       core host_support
-sdl             machine/sdl            core host_support
-web             machine/web            core host_support
+sdl             machine/sdl            core host_support input
+web             machine/web            core host_support input
 image           image                  core
 game            game                   core image
-desktop         game/desktop           core host_support host_kit gif_writer video headless sdl web image game
-page            game/web               core host_support host_kit video headless sdl web image game
+desktop         game/desktop           core host_support input host_kit gif_writer video headless sdl web image game
+page            game/web               core host_support input host_kit video headless sdl web image game
 art             art                    -
 make_art        tools/make_art         art gif_writer
 test_support    tests/support          PRODUCT TOOLS

@@ -77,6 +77,12 @@ constexpr Option kOptions[] = {
     {"--fps", Takes::kValue, "N",
      "frames per second in the window, 1 to 1000 or 0 for unpaced (default 70.086)"},
     {"--no-gamepad", Takes::kNothing, "", "take no keys from gamepads"},
+    {"--keys", Takes::kValue, "PRESET",
+     "keys in play: letters (default), positions (US places) or arrows"},
+    {"--volume", Takes::kValue, "N", "the beep's volume, 0 to 100 (default 100)"},
+    {"--settings", Takes::kValue, "FILE",
+     "read the window's settings from FILE (default ~/.config/quorvane/settings)"},
+    {"--no-settings", Takes::kNothing, "", "read no settings file"},
     {"--help", Takes::kNothing, "", "show this list and end"},
     {"--version", Takes::kNothing, "", "show the version and end"},
 };
@@ -149,6 +155,18 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
     options.window.framesPerSecond = *rate;
   } else if (name == "--no-gamepad") {
     options.window.gamepads = false;
+  } else if (name == "--keys") {
+    if (ApplyPlayerSetting(options.player, "keys", value)) {
+      return std::string("--keys needs letters, positions or arrows");
+    }
+  } else if (name == "--volume") {
+    if (ApplyPlayerSetting(options.player, "volume", value)) {
+      return std::string("--volume needs a whole number from 0 to 100");
+    }
+  } else if (name == "--settings") {
+    options.settingsFile = std::string(value);
+  } else if (name == "--no-settings") {
+    options.noSettings = true;
   } else if (name == "--help") {
     options.showHelp = true;
   } else if (name == "--version") {
@@ -159,8 +177,9 @@ std::optional<std::string> Apply(std::string_view name, std::string_view value,
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
-  ParsedCommandLine parsed;
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments,
+                                   CommandLine start) {
+  ParsedCommandLine parsed{std::move(start), std::nullopt};
   bool scriptGiven = false;
   bool videoDetailGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -199,7 +218,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
   }
   const CommandLine& options = parsed.options;
   if (options.showHelp || options.showVersion) return parsed;
-  if (videoDetailGiven && options.videoFile.empty()) {
+  if (options.noSettings && !options.settingsFile.empty()) {
+    parsed.error = "--settings FILE and --no-settings go against each other";
+  } else if (videoDetailGiven && options.videoFile.empty()) {
     parsed.error =
         "--video-scale, --video-codec, --video-from, --video-to and --video-threads go with "
         "--video FILE";
@@ -209,6 +230,47 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
     parsed.error = "--video renders a run: name it with --replay FILE (or --script FILE)";
   }
   return parsed;
+}
+
+namespace {
+
+// The window options by their names in a settings file; a bare name stands for
+// its --name, a switch for its --no-name with "no".
+constexpr std::string_view kWindowSettings[] = {"scale",   "filter",  "fullscreen", "aspect",
+                                                "integer", "gamepad", "fps"};
+
+std::optional<bool> YesOrNo(std::string_view value) {
+  if (value == "yes") return true;
+  if (value == "no") return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsWindowSetting(std::string_view name) {
+  return std::find(std::begin(kWindowSettings), std::end(kWindowSettings), name) !=
+         std::end(kWindowSettings);
+}
+
+std::optional<std::string> ApplyWindowSetting(std::string_view name, std::string_view value,
+                                              CommandLine& options) {
+  bool scriptGiven = false;
+  if (name == "scale" || name == "filter" || name == "fps") {
+    const std::string option = "--" + std::string(name);
+    auto fault = Apply(option, value, options, scriptGiven);
+    // The command line's message names the option by its command-line name.
+    if (fault) fault = std::string(name) + fault->substr(option.size());
+    return fault;
+  }
+  const std::optional<bool> yes = YesOrNo(value);
+  if (!yes)
+    return "\"" + std::string(value) + "\" is no value for " + std::string(name) +
+           "; use yes or no";
+  if (name == "fullscreen") options.window.fullscreen = *yes;
+  if (name == "aspect") options.window.keepAspect = *yes;
+  if (name == "integer") options.window.integerScale = *yes;
+  if (name == "gamepad") options.window.gamepads = *yes;
+  return std::nullopt;
 }
 
 std::vector<std::string_view> OptionNames() {
@@ -228,12 +290,20 @@ std::string HelpText() {
     text += left + std::string(option.help) + "\n";
   }
   text +=
-      "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit. Alt+Enter\n"
-      "switches to the whole screen and back; PrintScreen or F12 saves the screen.\n"
+      "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit (--keys\n"
+      "positions: the keys at those places on a US keyboard; arrows: also Up, Down and\n"
+      "Space). Alt+Enter switches to the whole screen and back; PrintScreen or F12\n"
+      "saves the screen; F9 mutes the beep and sounds it again.\n"
       "A gamepad types the same keys: up and down on the d-pad or the left stick give\n"
       "a and z (held, they repeat), South (A, Cross) x, North (Y, Triangle) r, East\n"
       "(B, Circle) n, West (X, Square) y, Start Enter, Back (Select) q, the d-pad's\n"
-      "left and right the arrows and every other button a space.\n";
+      "left and right the arrows and every other button a space.\n"
+      "\nThe window reads its settings from $XDG_CONFIG_HOME/quorvane/settings\n"
+      "(~/.config/quorvane/settings): name = value lines (scale, filter, fullscreen,\n"
+      "aspect, integer, gamepad, fps, keys, up, down, fire, quit, wobble, pad-up,\n"
+      "pad-down, pad-fire, pad-quit, pad-wobble, repeat-delay, repeat-rate, volume)\n"
+      "and # comments; the command line wins. Runs without a window read one only\n"
+      "when --settings names it.\n";
   text +=
       "\nExit status: 0 when the program ends (also when the window is closed or the\n"
       "program is asked to end by a signal); 1 when there is no display or the window\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/host_support/window_options.h"
+#include "machine/input/player_settings.h"
 
 namespace quorvane {
 
@@ -31,6 +32,9 @@ struct CommandLine {
   double videoFrom = 0;
   double videoTo = -1;
   WindowOptions window;
+  PlayerSettings player;
+  std::string settingsFile;  // --settings FILE: read it instead of the default file
+  bool noSettings = false;   // --no-settings: read no settings file
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -41,8 +45,20 @@ struct ParsedCommandLine {
   std::optional<std::string> error;
 };
 
-// The arguments after the program name. "--name VALUE" and "--name=VALUE" are alike.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
+// The arguments after the program name, applied over `start` (what a settings
+// file chose). "--name VALUE" and "--name=VALUE" are alike.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& arguments,
+                                   CommandLine start = {});
+
+// Applies one window option by the name --help gives it (without the dashes;
+// "aspect" and "gamepad" stand for the --no- options, with yes or no), as a
+// settings file does; the text of the fault if it cannot, naming what is
+// allowed. Names that are no window option are left to PlayerSettings.
+std::optional<std::string> ApplyWindowSetting(std::string_view name, std::string_view value,
+                                              CommandLine& options);
+
+// Whether `name` is a window option ApplyWindowSetting takes.
+bool IsWindowSetting(std::string_view name);
 
 // Every option, one a line, for --help.
 std::string HelpText();

@@ -13,6 +13,7 @@
 #include "game/desktop/command_line.h"
 #include "game/desktop/exit_status.h"
 #include "game/desktop/process_start.h"
+#include "game/desktop/settings_file.h"
 #include "game/run_program.h"
 #include "game/trace_writer.h"
 #include "machine/headless/headless_host.h"
@@ -187,7 +188,7 @@ struct VideoRender {
 #endif
 
 // The window's host from its module: a headless run never loads SDL.
-std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options) {
+std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options, const PlayerSettings& settings) {
   std::string failure;
   const auto maker =
       reinterpret_cast<WindowHostMaker>(ModuleEntry(kWindowModule, kWindowModuleEntry, failure));
@@ -195,7 +196,7 @@ std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options) {
     std::cerr << "quorvane: cannot open the window: " << failure << "\n";
     return nullptr;
   }
-  return std::unique_ptr<Host>(maker(&options));
+  return std::unique_ptr<Host>(maker(&options, &settings));
 }
 
 // Plays the run on its hosts and gives its exit status. Every end of the
@@ -225,7 +226,7 @@ int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, Li
 #endif
   std::unique_ptr<Host> window;
   if (!options.headless && !render) {
-    window = OpenWindowHost(windowOptions);
+    window = OpenWindowHost(windowOptions, options.player);
     if (!window) return kNoWindowStatus;
   }
   // A script in a window is watched there: the window shows and paces the run.
@@ -382,7 +383,12 @@ int main(int argc, char** argv) {
   using namespace quorvane;
   PrepareProcess();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  const ParsedCommandLine parsed = ParseCommandLine(arguments);
+  const SettledCommandLine settled = ParseWithSettings(arguments);
+  const ParsedCommandLine& parsed = settled.parsed;
+  if (settled.settingsError) {
+    std::cerr << "quorvane: " << *settled.settingsError << "\n";
+    return kRefusedStatus;
+  }
   if (parsed.error) {
     std::cerr << "quorvane: " << *parsed.error << "\nTry 'quorvane --help'.\n";
     return kRefusedStatus;

@@ -29,6 +29,8 @@ class RecordingHost : public Host {
   void AttachScreen(const Screen& screen) override { inner_.AttachScreen(screen); }
   void WriteStartupText(std::string_view text) override { inner_.WriteStartupText(text); }
   void EnterGraphicsMode() override { inner_.EnterGraphicsMode(); }
+  // The keys are recorded as the reader took them.
+  void ReadKeysFor(KeyReader reader) override { inner_.ReadKeysFor(reader); }
   std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
   // The dropped keys never reached the type-ahead: they are not part of the run.
   void KeysDropped(int count) override;

@@ -19,6 +19,7 @@ class ReplayHost : public Host {
   void EnterGraphicsMode() override { inner_.EnterGraphicsMode(); }
   std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
   void KeysDropped(int count) override { inner_.KeysDropped(count); }
+  void ReadKeysFor(KeyReader reader) override { inner_.ReadKeysFor(reader); }
   void AwaitKeyboard() override;
   TimeOfDay ReadTimeOfDay() override;
   void Beep() override { inner_.Beep(); }

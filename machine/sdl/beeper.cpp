@@ -24,6 +24,7 @@ bool Beeper::Open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) return false;
   tone_ = BeepTone(got.freq);
+  for (Sint16& sample : tone_) sample = static_cast<Sint16>(sample * volume_ / 100);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }

@@ -2,7 +2,7 @@
 
 namespace quorvane {
 
-void KeyInbox::Put(KeyStroke key) {
+void KeyInbox::Put(const HostKey& key) {
   {
     const std::lock_guard lock(mutex_);
     if (keys_.size() == kMostKeys) return;
@@ -19,9 +19,9 @@ void KeyInbox::RequestClose() {
   changed_.notify_all();
 }
 
-std::vector<KeyStroke> KeyInbox::TakeAll() {
+std::vector<HostKey> KeyInbox::TakeAll() {
   const std::lock_guard lock(mutex_);
-  std::vector<KeyStroke> keys(keys_.begin(), keys_.end());
+  std::vector<HostKey> keys(keys_.begin(), keys_.end());
   keys_.clear();
   return keys;
 }

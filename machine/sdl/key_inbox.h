@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "machine/key_stroke.h"
+#include "machine/input/host_key.h"
 
 namespace quorvane {
 
@@ -20,11 +20,11 @@ class KeyInbox {
   static constexpr std::size_t kMostKeys = 256;
 
   // Past kMostKeys waiting keys a key is lost.
-  void Put(KeyStroke key);
+  void Put(const HostKey& key);
   void RequestClose();
 
   // The keys that have arrived, oldest first; the inbox is empty afterwards.
-  std::vector<KeyStroke> TakeAll();
+  std::vector<HostKey> TakeAll();
 
   bool CloseRequested() const;
 
@@ -36,7 +36,7 @@ class KeyInbox {
  private:
   mutable std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<KeyStroke> keys_;
+  std::deque<HostKey> keys_;
   bool closeRequested_ = false;
 };
 

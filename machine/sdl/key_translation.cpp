@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "machine/input/mute_key.h"
 #include "machine/pc_keyboard.h"
 
 namespace quorvane {
@@ -112,6 +113,7 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
     return {Kind::kToggleFullscreen, {}};
   }
   const std::optional<PcKey> pcKey = PcKeyOf(key);
+  if (pcKey == kMuteKey && !shift && !ctrl && !leftAlt && !altGr) return {Kind::kToggleMute, {}};
   if (!pcKey) return {};
 
   // The right Alt (AltGr) types the layout's characters on a character key,
@@ -127,6 +129,25 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
   const std::optional<KeyStroke> stroke = StrokeOf(press);
   if (!stroke) return {};
   return {Kind::kStroke, *stroke};
+}
+
+KeySource PlaceOf(SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_LCTRL:
+      return KeySource::Shift(ShiftKey::kLeftCtrl);
+    case SDL_SCANCODE_RCTRL:
+      return KeySource::Shift(ShiftKey::kRightCtrl);
+    case SDL_SCANCODE_LSHIFT:
+      return KeySource::Shift(ShiftKey::kLeftShift);
+    case SDL_SCANCODE_RSHIFT:
+      return KeySource::Shift(ShiftKey::kRightShift);
+    case SDL_SCANCODE_LALT:
+      return KeySource::Shift(ShiftKey::kLeftAlt);
+    default:
+      break;
+  }
+  if (const std::optional<PcKey> pcKey = PcKeyOf(key)) return KeySource::Key(*pcKey);
+  return {};
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "machine/input/host_key.h"
 #include "machine/key_stroke.h"
 
 namespace quorvane {
@@ -17,6 +18,7 @@ struct KeyMeaning {
     kToggleFullscreen,  // Alt+Enter: the window's, never the program's
     kPrintScreen,       // PrintScreen or F12 alone: the window's, never the program's
     kToggleCapture,     // Ctrl+Alt+F5 or Shift+PrintScreen: the window's, never the program's
+    kToggleMute,        // the mute key (F9) alone: the window's, never the program's
   };
   Kind kind = Kind::kNone;
   KeyStroke stroke;
@@ -28,5 +30,8 @@ struct KeyMeaning {
 // Caps Lock and the layout decide are left to text input. The left Alt is Alt;
 // the right Alt (AltGr) types the layout's characters on character keys.
 KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t modifiers);
+
+// The physical key's place on a US keyboard; none for a key the PC lacks.
+KeySource PlaceOf(SDL_Scancode key);
 
 }  // namespace quorvane

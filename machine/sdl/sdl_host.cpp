@@ -14,6 +14,7 @@
 #include "machine/host_support/run_status.h"
 #include "machine/host_support/screenshot_names.h"
 #include "machine/host_support/termination.h"
+#include "machine/input/play_controls.h"
 #include "machine/program_end.h"
 #include "machine/sdl/terminal_keyboard.h"
 #include "machine/sdl/window.h"
@@ -26,8 +27,11 @@ constexpr std::chrono::milliseconds kKeyWaitSlice{250};
 
 class SdlHost final : public Host {
  public:
-  explicit SdlHost(const WindowOptions& options)
-      : options_(options), pacer_(options.framesPerSecond) {}
+  SdlHost(const WindowOptions& options, const PlayerSettings& settings)
+      : options_(options),
+        settings_(settings),
+        controls_(settings),
+        pacer_(options.framesPerSecond) {}
 
   void AttachScreen(const Screen& screen) override { screen_ = &screen; }
 
@@ -40,12 +44,14 @@ class SdlHost final : public Host {
     if (window_) return;
     terminal_.Restore();
     try {
-      window_ = std::make_unique<Window>(options_);
+      window_ = std::make_unique<Window>(options_, settings_);
     } catch (const std::runtime_error& failure) {
       std::fprintf(stderr, "quorvane: cannot open the window: %s\n", failure.what());
       throw ProgramEnd{kNoWindowStatus};
     }
   }
+
+  void ReadKeysFor(KeyReader reader) override { reader_ = reader; }
 
   std::vector<KeyStroke> PollKeyboard(bool /*keysWaiting*/) override {
     if (!window_) {
@@ -56,7 +62,7 @@ class SdlHost final : public Host {
     if (window_->TakeCaptureRequest()) ToggleCapture();
     if (options_.capture) options_.capture->Poll(*screen_);
     std::this_thread::sleep_until(pacer_.NextFrame(FramePacer::Clock::now()));
-    std::vector<KeyStroke> keys = window_->Keys().TakeAll();
+    std::vector<KeyStroke> keys = controls_.StrokesFor(reader_, window_->Keys().TakeAll());
     EndIfAsked();
     return keys;
   }
@@ -136,6 +142,9 @@ class SdlHost final : public Host {
   }
 
   WindowOptions options_;
+  PlayerSettings settings_;
+  PlayControls controls_;
+  KeyReader reader_ = KeyReader::kPrompt;
   const Screen* screen_ = nullptr;
   FramePacer pacer_;
   TerminalKeyboard terminal_;
@@ -145,8 +154,8 @@ class SdlHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options) {
-  return std::make_unique<SdlHost>(options);
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options, const PlayerSettings& settings) {
+  return std::make_unique<SdlHost>(options, settings);
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 
 #include "machine/host.h"
 #include "machine/host_support/window_options.h"
+#include "machine/input/player_settings.h"
 
 namespace quorvane {
 
@@ -14,17 +15,19 @@ namespace quorvane {
 // program with status 1 and SDL's reason on standard error.
 //
 // Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops the options' capture of
-// the run, if there is one.
-std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options);
+// the run, if there is one. Play reads the window's keys and pads as the
+// player's settings choose; the beep sounds at their volume, and F9 mutes it.
+std::unique_ptr<Host> MakeSdlHost(const WindowOptions& options,
+                                  const PlayerSettings& settings = {});
 
 // The window is a module of its own beside the program (quorvane-window.so,
 // machine/host_kit/program_module.h), so that a headless run never loads SDL
 // and the libraries it brings. Its one entry, a C function of this name,
 // makes the host as MakeSdlHost does; the program it is loaded into provides
-// the machine core and the host support, which hold the process's state (the
-// termination flag).
+// the machine core, the host support and the input layer, which hold the
+// process's state (the termination flag).
 inline constexpr const char* kWindowModule = "quorvane-window.so";
 inline constexpr const char* kWindowModuleEntry = "quorvane_make_window_host";
-using WindowHostMaker = Host* (*)(const WindowOptions*);
+using WindowHostMaker = Host* (*)(const WindowOptions*, const PlayerSettings*);
 
 }  // namespace quorvane

@@ -80,22 +80,26 @@ class Window::Thread final : public KeySink {
  public:
   using Clock = WindowKeyboard::Clock;
 
-  Thread(Window& owner, const WindowOptions& options)
+  Thread(Window& owner, const WindowOptions& options, const PlayerSettings& settings)
       : owner_(owner),
         options_(options),
         placement_{options.keepAspect, options.integerScale},
-        sharp_(options.filter == PictureFilter::kSharp) {}
+        sharp_(options.filter == PictureFilter::kSharp),
+        beeper_(settings.volume),
+        keyboard_(*this, settings.repeat, ChoosesShiftKeys(settings)),
+        gamepads_([this](const HostKey& key) { Stroke(key); }, settings.repeat) {}
 
   // Empty when the window is up, else why it is not.
   std::string Open();
   void Run();
 
-  void Stroke(KeyStroke stroke) override { owner_.keys_.Put(stroke); }
+  void Stroke(const HostKey& key) override { owner_.keys_.Put(key); }
   void ToggleFullscreen() override;
   // Saves the picture the window shows as a picture file in the current folder.
   void PrintScreen() override;
   // The program's thread starts or stops the capture at its next poll.
   void ToggleCapture() override { owner_.captureRequested_ = true; }
+  void ToggleMute() override;
 
  private:
   bool CreateTexture();
@@ -131,9 +135,10 @@ class Window::Thread final : public KeySink {
   SharpScaler sharpScaler_;
   std::vector<std::uint32_t> converted_;  // the sharp picture for a window of other channels
   Beeper beeper_;
-  WindowKeyboard keyboard_{*this};
+  bool muted_ = false;
+  WindowKeyboard keyboard_;
   // Closed before the session ends SDL.
-  WindowGamepads gamepads_{[this](KeyStroke stroke) { Stroke(stroke); }};
+  WindowGamepads gamepads_;
   Picture shown_;
   bool redraw_ = true;
   // Drawing into the window: at most one picture a refresh of the display.
@@ -250,7 +255,7 @@ void Window::Thread::Run() {
     const Clock::time_point now = Clock::now();
     keyboard_.Tick(now);
     gamepads_.Tick(now);
-    if (owner_.beepRequested_.exchange(false)) beeper_.Beep();
+    if (owner_.beepRequested_.exchange(false) && !muted_) beeper_.Beep();
     // A renderer keeps step with the refresh by itself. Drawing into the
     // window keeps to about one picture a refresh here: pictures that come
     // faster are left out, and the spacing is a little short of a refresh,
@@ -327,6 +332,11 @@ void Window::Thread::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
   redraw_ = true;
+}
+
+void Window::Thread::ToggleMute() {
+  muted_ = !muted_;
+  std::fprintf(stderr, "quorvane: sound %s (F9)\n", muted_ ? "off" : "on");
 }
 
 void Window::Thread::PrintScreen() {
@@ -448,11 +458,11 @@ void Window::Thread::DrawIntoWindow(const std::array<std::uint32_t, 256>& colour
   SDL_UpdateWindowSurface(window_.get());
 }
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options, const PlayerSettings& settings) {
   std::promise<std::string> opened;
   std::future<std::string> outcome = opened.get_future();
-  thread_ = std::thread([this, options, opened = std::move(opened)]() mutable {
-    Thread window(*this, options);
+  thread_ = std::thread([this, options, settings, opened = std::move(opened)]() mutable {
+    Thread window(*this, options, settings);
     std::string failure = window.Open();
     const bool ok = failure.empty();
     opened.set_value(std::move(failure));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "machine/host_support/window_options.h"
+#include "machine/input/player_settings.h"
 #include "machine/screen.h"
 #include "machine/sdl/key_inbox.h"
 #include "machine/sdl/picture.h"
@@ -23,7 +24,7 @@ class Window {
  public:
   // Opens the window and waits until it shows; throws std::runtime_error with
   // SDL's reason when it cannot.
-  explicit Window(const WindowOptions& options);
+  Window(const WindowOptions& options, const PlayerSettings& settings);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   // Closes the window.

@@ -3,17 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <type_traits>
-
-#include "machine/sdl/window_keyboard.h"
 
 namespace quorvane {
 namespace {
-
-// A direction held on a pad repeats as a key held on the keyboard does.
-static_assert(std::is_same_v<GamepadKeys::Clock, WindowKeyboard::Clock> &&
-              GamepadKeys::kRepeatDelay == WindowKeyboard::kRepeatDelay &&
-              GamepadKeys::kRepeatInterval == WindowKeyboard::kRepeatInterval);
 
 PadButton ButtonOf(Uint8 button) {
   switch (button) {

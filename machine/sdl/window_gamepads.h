@@ -8,20 +8,21 @@
 #include <optional>
 #include <string>
 
-#include "machine/key_stroke.h"
-#include "machine/sdl/gamepad_keys.h"
+#include "machine/input/gamepad_keys.h"
+#include "machine/input/host_key.h"
 
 namespace quorvane {
 
 // The gamepads of the window's thread: it opens each pad as it is connected
 // (those connected at the start too), says so on standard error, and turns
-// the pads' events into PC key strokes. Buttons are taken by where they sit,
+// the pads' events into keys. Buttons are taken by where they sit,
 // also on pads whose face buttons are labelled the other way round.
 class WindowGamepads {
  public:
   using Clock = GamepadKeys::Clock;
 
-  explicit WindowGamepads(std::function<void(KeyStroke)> deliver) : keys_(std::move(deliver)) {}
+  WindowGamepads(std::function<void(const HostKey&)> deliver, RepeatTiming repeat)
+      : keys_(std::move(deliver), repeat) {}
   WindowGamepads(const WindowGamepads&) = delete;
   WindowGamepads& operator=(const WindowGamepads&) = delete;
   // Closes every pad still open (before SDL ends).

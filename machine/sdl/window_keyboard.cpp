@@ -10,20 +10,26 @@ void WindowKeyboard::KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::t
   textOwner_ = TextOwner::kSwallowed;
   if (desktopRepeat) return;
 
-  // Every new key takes over the repeat, a shift key too (which never repeats
-  // anything itself), as on the PC keyboard.
-  repeating_ = HeldKey{key.scancode, std::nullopt, now + kRepeatDelay};
+  // Every new key takes over the repeat, a shift key too (which repeats only
+  // its place), as on the PC keyboard.
+  repeat_.Start({}, key.scancode, now);
+  const KeySource place = PlaceOf(key.scancode);
   const KeyMeaning meaning = TranslateKeyDown(key.scancode, key.sym, key.mod);
   switch (meaning.kind) {
     case KeyMeaning::Kind::kNone:
+      if (shiftKeys_ && place.kind == KeySource::Kind::kShiftKey) {
+        sink_.Stroke({std::nullopt, place});
+        repeat_.SetKey({std::nullopt, place});
+      }
       break;
     case KeyMeaning::Kind::kStroke:
-      sink_.Stroke(meaning.stroke);
-      if (meaning.stroke != kCtrlBreak) repeating_->stroke = meaning.stroke;
+      sink_.Stroke({meaning.stroke, place});
+      if (meaning.stroke != kCtrlBreak) repeat_.SetKey({meaning.stroke, place});
       break;
     case KeyMeaning::Kind::kTyped:
       textOwner_ = TextOwner::kTypingKey;
       typingScanCode_ = meaning.stroke.scanCode;
+      typingPlace_ = place;
       break;
     case KeyMeaning::Kind::kToggleFullscreen:
       sink_.ToggleFullscreen();
@@ -34,42 +40,43 @@ void WindowKeyboard::KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::t
     case KeyMeaning::Kind::kToggleCapture:
       sink_.ToggleCapture();
       break;
+    case KeyMeaning::Kind::kToggleMute:
+      sink_.ToggleMute();
+      break;
   }
 }
 
 void WindowKeyboard::KeyUp(const SDL_Keysym& key) {
-  if (repeating_ && repeating_->key == key.scancode) {
-    repeating_.reset();
+  if (repeat_.HeldBy(key.scancode)) {
+    repeat_.Stop();
     textOwner_ = TextOwner::kNobody;
   }
 }
 
 void WindowKeyboard::TextInput(std::string_view utf8) {
   if (textOwner_ == TextOwner::kSwallowed) return;
-  const std::uint8_t scanCode = textOwner_ == TextOwner::kTypingKey ? typingScanCode_ : 0;
+  const bool typed = textOwner_ == TextOwner::kTypingKey;
+  // Text from an input method comes from no key.
+  const std::uint8_t scanCode = typed ? typingScanCode_ : 0;
+  const KeySource place = typed ? typingPlace_ : KeySource{};
   for (const char code : ToPcCharacters(utf8)) {
-    const KeyStroke stroke{static_cast<std::uint8_t>(code), scanCode};
-    sink_.Stroke(stroke);
-    if (textOwner_ == TextOwner::kTypingKey && repeating_) repeating_->stroke = stroke;
+    const HostKey key{KeyStroke{static_cast<std::uint8_t>(code), scanCode}, place};
+    sink_.Stroke(key);
+    if (typed) repeat_.SetKey(key);
   }
 }
 
 void WindowKeyboard::FocusLost() {
-  repeating_.reset();
+  repeat_.Stop();
   textOwner_ = TextOwner::kNobody;
 }
 
 void WindowKeyboard::Tick(Clock::time_point now) {
-  if (!repeating_ || !repeating_->stroke || now < repeating_->nextRepeat) return;
-  sink_.Stroke(*repeating_->stroke);
-  repeating_->nextRepeat += kRepeatInterval;
-  // After a stall the rhythm starts again rather than catching up in a burst.
-  if (repeating_->nextRepeat <= now) repeating_->nextRepeat = now + kRepeatInterval;
+  if (const std::optional<HostKey> key = repeat_.Due(now)) sink_.Stroke(*key);
 }
 
 std::optional<WindowKeyboard::Clock::time_point> WindowKeyboard::NextRepeat() const {
-  if (!repeating_ || !repeating_->stroke) return std::nullopt;
-  return repeating_->nextRepeat;
+  return repeat_.Next();
 }
 
 }  // namespace quorvane

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "machine/key_stroke.h"
+#include "machine/input/host_key.h"
+#include "machine/input/key_repeat.h"
 
 namespace quorvane {
 
@@ -14,23 +15,25 @@ namespace quorvane {
 class KeySink {
  public:
   virtual ~KeySink() = default;
-  virtual void Stroke(KeyStroke stroke) = 0;
+  virtual void Stroke(const HostKey& key) = 0;
   virtual void ToggleFullscreen() = 0;
   virtual void PrintScreen() = 0;
   virtual void ToggleCapture() = 0;
+  virtual void ToggleMute() = 0;
 };
 
-// Turns the window's key and text events into PC key strokes. It repeats the
-// last key pressed while it is held, as the PC keyboard does (first after half
-// a second, then 30 times a second), so the desktop's own repeat settings play
-// no part: repeated key events from the desktop are ignored.
+// Turns the window's key and text events into keys: the PC key stroke each
+// types, from the key's place. It repeats the last key pressed while it is
+// held, as the PC keyboard does (by default first after half a second, then 30
+// times a second), so the desktop's own repeat settings play no part: repeated
+// key events from the desktop are ignored. A shift key alone gives its place
+// only, and only when `shiftKeys` says the player chose one for play.
 class WindowKeyboard {
  public:
-  using Clock = std::chrono::steady_clock;
-  static constexpr Clock::duration kRepeatDelay = std::chrono::milliseconds(500);
-  static constexpr Clock::duration kRepeatInterval = std::chrono::microseconds(33'333);
+  using Clock = KeyRepeat::Clock;
 
-  explicit WindowKeyboard(KeySink& sink) : sink_(sink) {}
+  explicit WindowKeyboard(KeySink& sink, RepeatTiming repeat = {}, bool shiftKeys = false)
+      : sink_(sink), repeat_(repeat), shiftKeys_(shiftKeys) {}
 
   void KeyDown(const SDL_Keysym& key, bool desktopRepeat, Clock::time_point now);
   void KeyUp(const SDL_Keysym& key);
@@ -47,16 +50,13 @@ class WindowKeyboard {
   // Who the next text input belongs to.
   enum class TextOwner { kNobody, kTypingKey, kSwallowed };
 
-  struct HeldKey {
-    SDL_Scancode key;
-    std::optional<KeyStroke> stroke;  // what the key gave, once known
-    Clock::time_point nextRepeat;
-  };
-
   KeySink& sink_;
   TextOwner textOwner_ = TextOwner::kNobody;
   std::uint8_t typingScanCode_ = 0;
-  std::optional<HeldKey> repeating_;
+  KeySource typingPlace_;
+  // The key pressed last, by its scan code, with what it gave once known.
+  KeyRepeat repeat_;
+  bool shiftKeys_;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,6 @@
 #include "machine/sdl/sdl_host.h"
 
 extern "C" __attribute__((visibility("default"))) quorvane::Host* quorvane_make_window_host(
-    const quorvane::WindowOptions* options) {
-  return quorvane::MakeSdlHost(*options).release();
+    const quorvane::WindowOptions* options, const quorvane::PlayerSettings* settings) {
+  return quorvane::MakeSdlHost(*options, *settings).release();
 }

@@ -1,5 +1,6 @@
 #include "machine/web/browser_key.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "machine/pc_keyboard.h"
@@ -85,6 +86,30 @@ constexpr BrowserName kCharacterPlaces[] = {
     {"NumpadAdd", PcKey::kKeypadPlus},
 };
 
+// The places of keys without a character whose names differ from the keys'.
+constexpr BrowserName kOtherPlaces[] = {
+    {"NumpadEnter", PcKey::kKeypadEnter},
+    {"Pause", PcKey::kPause},
+};
+
+struct BrowserShiftKey {
+  std::string_view code;
+  ShiftKey key;
+};
+constexpr BrowserShiftKey kShiftPlaces[] = {
+    {"ControlLeft", ShiftKey::kLeftCtrl}, {"ControlRight", ShiftKey::kRightCtrl},
+    {"ShiftLeft", ShiftKey::kLeftShift},  {"ShiftRight", ShiftKey::kRightShift},
+    {"AltLeft", ShiftKey::kLeftAlt},
+};
+
+template <std::size_t N>
+std::optional<PcKey> Named(const BrowserName (&table)[N], std::string_view name) {
+  for (const BrowserName& named : table) {
+    if (named.name == name) return named.key;
+  }
+  return std::nullopt;
+}
+
 // The letter of a letter key's physical place ("KeyQ" gives 'q'), or 0.
 char PhysicalLetter(std::string_view code) {
   if (code.size() != 4 || code.substr(0, 3) != "Key") return 0;
@@ -160,6 +185,25 @@ std::optional<KeyStroke> ToKeyStroke(const BrowserKeyPress& press) {
   if (press.ctrl) return ControlKeyStroke(press, typed);
   // The layout's character, with the scan code of the key's place.
   return KeyStroke{static_cast<std::uint8_t>(typed), PlaceScanCode(press.code)};
+}
+
+KeySource PlaceOfCode(std::string_view code) {
+  if (const char letter = PhysicalLetter(code)) return KeySource::Key(*KeyOfLetter(letter));
+  // The keys without a character are at places of the same names.
+  for (const std::optional<PcKey> key :
+       {Named(kCharacterPlaces, code), Named(kNamedKeys, code), Named(kOtherPlaces, code)}) {
+    if (key) return KeySource::Key(*key);
+  }
+  for (const BrowserShiftKey& place : kShiftPlaces) {
+    if (place.code == code) return KeySource::Shift(place.key);
+  }
+  return {};
+}
+
+std::optional<HostKey> ToHostKey(const BrowserKeyPress& press) {
+  const HostKey key{ToKeyStroke(press), PlaceOfCode(press.code)};
+  if (!key.stroke && key.source.kind != KeySource::Kind::kShiftKey) return std::nullopt;
+  return key;
 }
 
 }  // namespace quorvane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "machine/input/host_key.h"
 #include "machine/key_stroke.h"
 
 namespace quorvane {
@@ -22,5 +23,13 @@ struct BrowserKeyPress {
 // key there: a modifier alone, a character outside 7-bit ASCII, a combination
 // that the PC keyboard does not deliver.
 std::optional<KeyStroke> ToKeyStroke(const BrowserKeyPress& press);
+
+// The key's place on a US keyboard by the browser's name of the physical key
+// (KeyboardEvent.code), shift keys included; none for a place the PC lacks.
+KeySource PlaceOfCode(std::string_view code);
+
+// The key as the input layer takes it: its stroke and its place; nothing for
+// a press that is neither a PC key nor a shift key.
+std::optional<HostKey> ToHostKey(const BrowserKeyPress& press);
 
 }  // namespace quorvane

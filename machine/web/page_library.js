@@ -14,31 +14,25 @@ mergeInto(LibraryManager.library, {
     bytes: null,     // the same pixels as bytes, R G B A
     levels: null,    // 6-bit component -> 8-bit level, v * 255 / 63 rounded
     colours: null,
-    keys: [],        // keys pressed and not yet polled, as character + 256 x scan code
-    capacity: 0,
+    keysWaiting: 0,  // keys that the program's controls keep and the program has not taken
     keyWaiter: null,
     running: true,
     audio: null,
     wakeUps: [],
     channel: null,
-    held: null,      // the on-screen button that repeats: {stroke, next}
-    pads: {},        // per gamepad index: {id, held: {control: true}}
-    padRepeat: null, // the gamepad direction that repeats: {pad, direction, next}
-
-    // Held keys repeat as the PC keyboard repeats them: first after half a
-    // second, then 30 times a second.
-    kRepeatDelayMs: 500,
-    kRepeatIntervalMs: 1000 / 30,
+    pads: {},        // per gamepad index: its id
 
     // What the page shows about the run, for a reader of the page (and its tests).
     // frameTimes: when each keyboard poll (each frame of play) began, in ms;
     // screenShown: the canvas shows the screen as the program left it;
     // beeps: beeps asked for; tones: those that sounded; strokes: the last
-    // keys queued for the program (character + 256 x scan code); renderer:
-    // 'webgl' or '2d'; gamepads: the names of the gamepads connected.
+    // keys kept for the program (character + 256 x scan code); read: the last
+    // keys as the program's reader took them (play: the keys chosen); renderer:
+    // 'webgl' or '2d'; gamepads: the names of the gamepads connected; muted:
+    // the beep is muted (F9).
     state: {frameTimes: [], keysTaken: 0, waitingForKey: false, screenShown: false, beeps: 0,
             tones: 0, ended: false, exitStatus: null, strokes: [], renderer: null,
-            filter: 'sharp', gamepads: []},
+            read: [], filter: 'sharp', gamepads: [], muted: false},
 
     elements: function() { return Module['quorvanePage']; },
 
@@ -49,12 +43,12 @@ mergeInto(LibraryManager.library, {
       QuorvanePage.channel.port2.postMessage(0);
     },
 
-    // Once per animation frame: the gamepads and held buttons are read, and
+    // Once per animation frame: the gamepads are read, held keys repeat, and
     // the canvas is redrawn if the program has run since.
     frame: function(now) {
       requestAnimationFrame(QuorvanePage.frame);
-      QuorvanePage.pollGamepads(now);
-      QuorvanePage.repeatHeld(now);
+      QuorvanePage.pollGamepads();
+      Module['_quorvane_input_tick']();
       if (QuorvanePage.graphics && QuorvanePage.dirty) QuorvanePage.present();
     },
 
@@ -230,18 +224,17 @@ mergeInto(LibraryManager.library, {
       QuorvanePage.markDirty();
     },
 
-    // A key for the program, from the keyboard, a button or a gamepad. One
-    // more than the page holds between polls beeps instead.
-    queue: function(stroke) {
+    // The program's controls kept a key (character + 256 x scan code, -1 for
+    // a key that types nothing): it is shown, and wakes a program waiting.
+    keyQueued: function(stroke) {
       if (!QuorvanePage.running) return;
-      var strokes = QuorvanePage.state.strokes;
-      strokes.push(stroke);
-      if (strokes.length > 256) strokes.splice(0, 128);
-      if (QuorvanePage.keys.length >= QuorvanePage.capacity) {
-        QuorvanePage.beep();
-        return;
+      QuorvanePage.startAudio();
+      if (stroke >= 0) {
+        var strokes = QuorvanePage.state.strokes;
+        strokes.push(stroke);
+        if (strokes.length > 256) strokes.splice(0, 128);
       }
-      QuorvanePage.keys.push(stroke);
+      QuorvanePage.keysWaiting++;
       var waiter = QuorvanePage.keyWaiter;
       if (waiter) {
         QuorvanePage.keyWaiter = null;
@@ -250,184 +243,125 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // A keydown on the page: a PC key is kept from the browser and queued for
-    // the program; anything else is left to the browser, and so is typing in
-    // a text field of the page, which hands its text over itself.
+    // Calls the program's function with two texts (a key and its code, a
+    // setting's name and value); 0 for texts too long for any of them.
+    withTexts: function(call, first, second) {
+      if (lengthBytesUTF8(first) > 63 || lengthBytesUTF8(second) > 63) return 0;
+      var top = stackSave();
+      var firstText = stackAlloc(64);
+      var secondText = stackAlloc(64);
+      stringToUTF8(first, firstText, 64);
+      stringToUTF8(second, secondText, 64);
+      var result = call(firstText, secondText);
+      stackRestore(top);
+      return result;
+    },
+
+    // A keydown on the page goes to the program, which takes it from the
+    // browser or leaves it there; typing in a text field of the page is left
+    // to the field, which hands its text over itself.
     keyDown: function(event) {
       if (!QuorvanePage.running || event.metaKey || event.isComposing) return;
       var target = event.target;
-      if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) return;
+      if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA' ||
+                     target.tagName === 'SELECT')) {
+        return;
+      }
       QuorvanePage.startAudio();
       var altGraph = event.getModifierState && event.getModifierState('AltGraph');
       var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey && !altGraph ? 2 : 0) |
                       (event.altKey && !altGraph ? 4 : 0);
-      var stroke = QuorvanePage.translate(event.key, event.code, modifiers);
-      if (stroke < 0) return;
+      var taken = QuorvanePage.withTexts(function(key, code) {
+        return Module['_quorvane_key_down'](key, code, modifiers);
+      }, event.key, event.code);
+      if (taken === 0) return;
       event.preventDefault();
-      QuorvanePage.queue(stroke);
+      if (taken >= 2) QuorvanePage.mutedChanged();
     },
 
-    translate: function(key, code, modifiers) {
-      if (lengthBytesUTF8(key) > 31 || lengthBytesUTF8(code) > 31) return -1;
-      var top = stackSave();
-      var keyText = stackAlloc(32);
-      var codeText = stackAlloc(32);
-      stringToUTF8(key, keyText, 32);
-      stringToUTF8(code, codeText, 32);
-      var stroke = Module['_quorvane_key_stroke'](keyText, codeText, modifiers);
-      stackRestore(top);
-      return stroke;
+    mutedChanged: function() {
+      QuorvanePage.state.muted = !!Module['_quorvane_muted']();
+      if (Module['quorvaneMuted']) Module['quorvaneMuted'](QuorvanePage.state.muted);
     },
 
     // A key typed once, named as the browser names keys; false if it is none.
     press: function(key, code) {
-      var stroke = QuorvanePage.translate(key, code, 0);
-      if (stroke < 0) return false;
       QuorvanePage.startAudio();
-      QuorvanePage.queue(stroke);
-      return true;
+      return !!QuorvanePage.withTexts(Module['_quorvane_type_key'], key, code);
     },
 
-    // An on-screen button held down: its key now, then repeated as a held key
-    // repeats. The button pressed last repeats, as on the keyboard.
+    // An on-screen button held down: its key now, then repeated while held.
     hold: function(key, code) {
-      var stroke = QuorvanePage.translate(key, code, 0);
-      if (stroke < 0) return false;
       QuorvanePage.startAudio();
-      QuorvanePage.queue(stroke);
-      QuorvanePage.held = {stroke: stroke, next: performance.now() + QuorvanePage.kRepeatDelayMs};
-      return true;
+      return !!QuorvanePage.withTexts(Module['_quorvane_touch_down'], key, code);
     },
 
     release: function(key, code) {
-      var held = QuorvanePage.held;
-      if (held && held.stroke === QuorvanePage.translate(key, code, 0)) QuorvanePage.held = null;
+      QuorvanePage.withTexts(Module['_quorvane_touch_up'], key, code);
     },
 
     releaseAll: function() {
-      QuorvanePage.held = null;
-      QuorvanePage.padRepeat = null;
+      Module['_quorvane_release_all']();
     },
 
-    repeatHeld: function(now) {
-      var held = QuorvanePage.held;
-      if (held && now >= held.next) {
-        QuorvanePage.queue(held.stroke);
-        held.next = QuorvanePage.nextRepeat(held.next, now);
-      }
-      var pad = QuorvanePage.padRepeat;
-      if (pad && now >= pad.next) {
-        QuorvanePage.pressPadKey(pad.direction === 'up' ? 12 : 13);
-        pad.next = QuorvanePage.nextRepeat(pad.next, now);
-      }
+    // A setting by its name, as the window's settings file has it; false if
+    // the program does not take it.
+    setting: function(name, value) {
+      return !!QuorvanePage.withTexts(Module['_quorvane_setting'], name, String(value));
     },
 
-    // One repeat a frame at most; after a stall (a hidden page has no
-    // animation frames) the rhythm starts again rather than catching up.
-    nextRepeat: function(due, now) {
-      var next = due + QuorvanePage.kRepeatIntervalMs;
-      return next <= now ? now + QuorvanePage.kRepeatIntervalMs : next;
+    // The settings' name of the key at a place (KeyboardEvent.code), '' for none.
+    placeName: function(code) {
+      if (lengthBytesUTF8(code) > 63) return '';
+      var top = stackSave();
+      var codeText = stackAlloc(64);
+      stringToUTF8(code, codeText, 64);
+      var name = UTF8ToString(Module['_quorvane_place_name'](codeText));
+      stackRestore(top);
+      return name;
     },
 
-    // The keys of a standard gamepad's buttons, by the Gamepad API's numbers:
-    // the game's letters on the face buttons (South x, East n, West y, North
-    // r), q on Back, Enter on Start, a and z on the d-pad's up and down, the
-    // arrows on its left and right, and a space on every other button, so that
-    // any button ends a wait for a key as any key does.
-    kPadKeys: {0: ['x', 'KeyX'], 1: ['n', 'KeyN'], 2: ['y', 'KeyY'], 3: ['r', 'KeyR'],
-               8: ['q', 'KeyQ'], 9: ['Enter', 'Enter'], 12: ['a', 'KeyA'], 13: ['z', 'KeyZ'],
-               14: ['ArrowLeft', 'ArrowLeft'], 15: ['ArrowRight', 'ArrowRight']},
-    // The left stick counts as pushed up or down once it is half way out, and
-    // as let go once it is back inside three eighths, so that a stick resting
-    // near half way does not flicker between the two; the triggers likewise.
-    kStickPressed: 0.5,
-    kStickReleased: 0.375,
+    keysLine: function() { return UTF8ToString(Module['_quorvane_keys_line']()); },
 
-    pressPadKey: function(button) {
-      var key = QuorvanePage.kPadKeys[button] || [' ', 'Space'];
-      var stroke = QuorvanePage.translate(key[0], key[1], 0);
-      if (stroke >= 0) QuorvanePage.queue(stroke);
+    toggleMute: function() {
+      Module['_quorvane_toggle_mute']();
+      QuorvanePage.mutedChanged();
     },
 
-    directionHeld: function(held, direction) {
-      return direction === 'up' ? !!(held.b12 || held.stickUp) : !!(held.b13 || held.stickDown);
-    },
-
-    // Every button press gives its key once. Up and down (the d-pad, or the
-    // left stick) are held like a held key: the direction pressed last
-    // repeats while it is held. Several pads act at once; a pad that is gone
-    // releases what it held.
-    pollGamepads: function(now) {
+    // Hands the program what each standard gamepad reports at this frame:
+    // every button (pressed, or -1 where the browser says only how far) and
+    // the left stick's vertical axis. A pad that is gone is said to be gone.
+    pollGamepads: function() {
       var found = navigator.getGamepads ? navigator.getGamepads() : [];
       var seen = {};
       for (var i = 0; i < found.length; i++) {
         var pad = found[i];
         if (!pad || pad.connected === false) continue;
         seen[pad.index] = true;
-        var known = QuorvanePage.pads[pad.index];
-        if (!known || known.id !== pad.id) {
-          known = QuorvanePage.pads[pad.index] = {id: pad.id, held: {}};
+        if (QuorvanePage.pads[pad.index] !== pad.id) {
+          if (pad.index in QuorvanePage.pads) Module['_quorvane_pad_gone'](pad.index);
+          QuorvanePage.pads[pad.index] = pad.id;
           QuorvanePage.padsChanged();
         }
-        QuorvanePage.readPad(pad, known.held, now);
+        for (var b = 0; b < pad.buttons.length; b++) {
+          var button = pad.buttons[b];
+          var reported = typeof button === 'object';
+          var pressed = reported ? (button.pressed ? 1 : 0) : -1;
+          Module['_quorvane_pad_button'](pad.index, b, pressed, +(reported ? button.value : button) || 0);
+        }
+        Module['_quorvane_pad_stick'](pad.index, pad.axes.length > 1 ? +pad.axes[1] || 0 : 0);
       }
       for (var index in QuorvanePage.pads) {
         if (seen[index]) continue;
         delete QuorvanePage.pads[index];
-        var repeat = QuorvanePage.padRepeat;
-        if (repeat && String(repeat.pad) === index) QuorvanePage.padRepeat = null;
+        Module['_quorvane_pad_gone'](+index);
         QuorvanePage.padsChanged();
-      }
-    },
-
-    readPad: function(pad, held, now) {
-      var controls = [];
-      var limit = QuorvanePage.kStickPressed;
-      var back = QuorvanePage.kStickReleased;
-      for (var b = 0; b < pad.buttons.length; b++) {
-        var button = pad.buttons[b];
-        var value = typeof button === 'object' ? button.value : button;
-        var pressed = typeof button === 'object' ? button.pressed : button > limit;
-        // The triggers (6 and 7) press at half way, as the stick does.
-        if ((b === 6 || b === 7) && typeof value === 'number') {
-          pressed = held['b' + b] ? value >= back : value >= limit;
-        }
-        controls.push(['b' + b, b, pressed]);
-      }
-      var y = pad.axes.length > 1 ? pad.axes[1] : 0;
-      controls.push(['stickUp', 12, held.stickUp ? y < -back : y <= -limit]);
-      controls.push(['stickDown', 13, held.stickDown ? y > back : y >= limit]);
-      for (var c = 0; c < controls.length; c++) {
-        var name = controls[c][0];
-        var number = controls[c][1];
-        var down = controls[c][2];
-        if (down === !!held[name]) continue;
-        var direction = number === 12 ? 'up' : number === 13 ? 'down' : null;
-        if (down) {
-          // The d-pad and the stick pointing the same way are one direction.
-          var already = direction && QuorvanePage.directionHeld(held, direction);
-          held[name] = true;
-          if (already) continue;
-          QuorvanePage.startAudio();
-          QuorvanePage.pressPadKey(number);
-          if (direction) {
-            QuorvanePage.padRepeat = {pad: pad.index, direction: direction,
-                                      next: now + QuorvanePage.kRepeatDelayMs};
-          }
-        } else {
-          delete held[name];
-          var repeat = QuorvanePage.padRepeat;
-          if (direction && repeat && repeat.pad === pad.index && repeat.direction === direction &&
-              !QuorvanePage.directionHeld(held, direction)) {
-            QuorvanePage.padRepeat = null;
-          }
-        }
       }
     },
 
     padsChanged: function() {
       var names = [];
-      for (var index in QuorvanePage.pads) names.push(QuorvanePage.pads[index].id);
+      for (var index in QuorvanePage.pads) names.push(QuorvanePage.pads[index]);
       QuorvanePage.state.gamepads = names;
       if (Module['quorvaneGamepads']) Module['quorvaneGamepads'](names);
     },
@@ -441,15 +375,16 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    beep: function() {
+    // The beep at the loudness the program gives (0 when muted).
+    beep: function(gain) {
       QuorvanePage.state.beeps++;
       var audio = QuorvanePage.audio;
-      if (!audio || audio.state !== 'running') return;
+      if (!audio || audio.state !== 'running' || !(gain > 0)) return;
       var tone = audio.createOscillator();
       var volume = audio.createGain();
       tone.type = 'square';
       tone.frequency.value = 800;
-      volume.gain.value = 0.08;
+      volume.gain.value = gain;
       tone.connect(volume);
       volume.connect(audio.destination);
       tone.start(audio.currentTime);
@@ -465,7 +400,7 @@ mergeInto(LibraryManager.library, {
 
     end: function(message) {
       QuorvanePage.running = false;
-      QuorvanePage.keys = [];
+      QuorvanePage.keysWaiting = 0;
       QuorvanePage.releaseAll();
       QuorvanePage.state.ended = true;
       Module['quorvaneEnded'](message);
@@ -473,11 +408,10 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvane_page_attach_screen__deps: ['$QuorvanePage'],
-  quorvane_page_attach_screen: function(memory, palette, typeAheadCapacity) {
+  quorvane_page_attach_screen: function(memory, palette) {
     var page = QuorvanePage.elements();
     QuorvanePage.screen = memory;
     QuorvanePage.palette = palette;
-    QuorvanePage.capacity = typeAheadCapacity;
     QuorvanePage.renderer = QuorvanePage.makeGlRenderer(page.canvas) ||
                             QuorvanePage.make2dRenderer(page.canvas);
     QuorvanePage.state.renderer = QuorvanePage.renderer.name;
@@ -502,7 +436,16 @@ mergeInto(LibraryManager.library, {
       hold: QuorvanePage.hold,
       release: QuorvanePage.release,
       setFilter: QuorvanePage.setFilter,
+      setting: QuorvanePage.setting,
+      toggleMute: QuorvanePage.toggleMute,
+      placeName: QuorvanePage.placeName,
+      keysLine: QuorvanePage.keysLine,
     };
+    // The settings the page keeps, given before the program reads a key.
+    var settings = page.settings || {};
+    for (var name in settings) QuorvanePage.setting(name, settings[name]);
+    if (page.muted) QuorvanePage.toggleMute();
+    if (Module['quorvaneStarted']) Module['quorvaneStarted']();
     window.addEventListener('keydown', QuorvanePage.keyDown);
     window.addEventListener('blur', QuorvanePage.releaseAll);
     var observer = new ResizeObserver(QuorvanePage.fitCanvas);
@@ -543,11 +486,20 @@ mergeInto(LibraryManager.library, {
     QuorvanePage.elements().startupText.textContent = '';
   },
 
-  quorvane_page_take_key__deps: ['$QuorvanePage'],
-  quorvane_page_take_key: function() {
-    if (QuorvanePage.keys.length === 0) return -1;
-    QuorvanePage.state.keysTaken++;
-    return QuorvanePage.keys.shift();
+  quorvane_page_key_queued__deps: ['$QuorvanePage'],
+  quorvane_page_key_queued: function(stroke) { QuorvanePage.keyQueued(stroke); },
+
+  quorvane_page_keys_taken__deps: ['$QuorvanePage'],
+  quorvane_page_keys_taken: function(typed) {
+    QuorvanePage.keysWaiting = 0;
+    QuorvanePage.state.keysTaken += typed;
+  },
+
+  quorvane_page_key_read__deps: ['$QuorvanePage'],
+  quorvane_page_key_read: function(stroke) {
+    var read = QuorvanePage.state.read;
+    read.push(stroke);
+    if (read.length > 256) read.splice(0, 128);
   },
 
   quorvane_page_count_frame__deps: ['$QuorvanePage'],
@@ -573,7 +525,7 @@ mergeInto(LibraryManager.library, {
   quorvane_page_await_key: function() {
     // Every call goes through handleSleep, also when it resumes the program.
     return Asyncify.handleSleep(function(wakeUp) {
-      if (QuorvanePage.keys.length > 0) {
+      if (QuorvanePage.keysWaiting > 0) {
         wakeUp();
         return;
       }
@@ -592,7 +544,7 @@ mergeInto(LibraryManager.library, {
   },
 
   quorvane_page_beep__deps: ['$QuorvanePage'],
-  quorvane_page_beep: function() { QuorvanePage.beep(); },
+  quorvane_page_beep: function(gain) { QuorvanePage.beep(gain); },
 
   quorvane_page_program_ended__deps: ['$QuorvanePage'],
   quorvane_page_program_ended: function(exitStatus) {

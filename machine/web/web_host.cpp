@@ -2,16 +2,15 @@
 
 #include <chrono>
 
-#include "machine/type_ahead.h"
 #include "machine/web/page_calls.h"
+#include "machine/web/page_controls.h"
 
 namespace quorvane {
 
 static_assert(sizeof(PaletteEntry) == 3, "the page reads the palette as 768 bytes");
 
 void WebHost::AttachScreen(const Screen& screen) {
-  quorvane_page_attach_screen(screen.memory.data(), &screen.palette[0].red,
-                              static_cast<int>(TypeAhead::kCapacity));
+  quorvane_page_attach_screen(screen.memory.data(), &screen.palette[0].red);
 }
 
 void WebHost::WriteStartupText(std::string_view text) {
@@ -27,10 +26,10 @@ std::vector<KeyStroke> WebHost::PollKeyboard(bool /*keysWaiting*/) {
   const std::chrono::duration<double, std::milli> wait = pacer_.NextFrame(now) - now;
   quorvane_page_sleep(wait.count());
   quorvane_page_count_frame();
-  std::vector<KeyStroke> keys;
-  for (int key = quorvane_page_take_key(); key >= 0; key = quorvane_page_take_key()) {
-    keys.push_back({static_cast<std::uint8_t>(key & 0xFF), static_cast<std::uint8_t>(key >> 8)});
-  }
+  int typed = 0;
+  std::vector<KeyStroke> keys = ThePageControls().Take(reader_, typed);
+  quorvane_page_keys_taken(typed);
+  for (const KeyStroke key : keys) quorvane_page_key_read(key.character + 256 * key.scanCode);
   return keys;
 }
 
@@ -45,7 +44,7 @@ TimeOfDay WebHost::ReadTimeOfDay() {
 }
 
 void WebHost::Beep() {
-  quorvane_page_beep();
+  quorvane_page_beep(ThePageControls().BeepGain());
 }
 
 void WebHost::Pause(int microseconds) {

@@ -8,7 +8,8 @@
 namespace quorvane {
 
 // The host in a browser page: the screen on a canvas, the start-up text screen
-// as a text area, keys from the page's keyboard events, the time of day from
+// as a text area, keys from the page's controls (keyboard, on-screen buttons,
+// gamepads) as the player's settings choose them, the time of day from
 // the browser's clock and the beep through Web Audio. The program's waits give
 // the page back to the browser until it is time to go on.
 class WebHost final : public Host {
@@ -16,6 +17,7 @@ class WebHost final : public Host {
   void AttachScreen(const Screen& screen) override;
   void WriteStartupText(std::string_view text) override;
   void EnterGraphicsMode() override;
+  void ReadKeysFor(KeyReader reader) override { reader_ = reader; }
   std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
   void AwaitKeyboard() override;
   TimeOfDay ReadTimeOfDay() override;
@@ -25,6 +27,7 @@ class WebHost final : public Host {
 
  private:
   FramePacer pacer_{FramePacer::kFramesPerSecond};
+  KeyReader reader_ = KeyReader::kPrompt;
 };
 
 }  // namespace quorvane

@@ -12,10 +12,11 @@
 #include "image/load_gif.h"
 #include "machine/console.h"
 #include "machine/graphics.h"
-#include "machine/keyboard.h"
-#include "tests/support/screen_match.h"
-#include "tests/support/fake_host.h"
 #include "machine/gif_writer/gif_encoder.h"
+#include "machine/keyboard.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/screen_match.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorvane {
 namespace {
@@ -70,28 +71,23 @@ void WriteSheet(const SheetRecipe& sheet, int colourShift) {
 class SetUpTest : public ::testing::Test {
  protected:
   SetUpTest() {
-    folder_ =
-        fs::path(::testing::TempDir()) /
-        ("set_up_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder_);
     home_ = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.Path());
     int shift = 0;
     for (const SheetRecipe& sheet : kSheets) WriteSheet(sheet, shift += 40);
     SetGraphicsMode(machine);
   }
-  ~SetUpTest() override {
-    fs::current_path(home_);
-    fs::remove_all(folder_);
-  }
+  ~SetUpTest() override { fs::current_path(home_); }
 
   testing::FakeHost host;
   Machine machine{host};
   GameState state;
 
  private:
+  // A folder of its own, so that runs of this test side by side (a plain and
+  // a sanitizer build) never write each other's sheets.
+  testing::TempFolder folder_;
   fs::path home_;
-  fs::path folder_;
 };
 
 TEST_F(SetUpTest, CutsEachSpriteFromItsSheetStartingAtOneOne) {

@@ -16,8 +16,9 @@
   // The screen reader's region changes at most once in this long.
   const kSpeechGapMs = 1000;
 
+  // The keys' own line is the program's (page.js, keysLine).
   const kHelp = {
-    keys: 'Keys: a up, z down, x fire, q quit',
+    keys: null,
     touch: 'Touch: hold Quit to quit; tap the picture to go on',
     pad: 'Pad: up and down move, South fires, Back quits, any button goes on',
   };
@@ -90,7 +91,7 @@
     if (input === inUse) return;
     inUse = input;
     helpText = kHelp[input];
-    if (Module.quorvaneHost) showStatus(helpText);
+    if (Module.quorvaneHost) showStatus(helpLine());
   }
   use(document.body.classList.contains('touch') ? 'touch' : 'keys');
   window.addEventListener('keydown', function(event) {

@@ -43,9 +43,19 @@ function writeSetting(name, value) {
 const savedFilter = readSetting(kFilterSetting);
 page.filter.value = savedFilter === 'nearest' ? 'nearest' : 'sharp';
 
-// The help line follows the input in use (finish.js chooses it).
-let helpText = kKeysText;
 let gamepadNames = [];
+// The line about the keys: the program's, once it runs (it follows the
+// settings panel), else the default keys'.
+function keysLine() {
+  return Module.quorvaneKeysLine || kKeysText;
+}
+// The help line follows the input in use (finish.js chooses it): the keys'
+// line, or the line of touch or pad while one of them is in use.
+let helpText = null;
+function helpLine() {
+  return helpText || keysLine();
+}
+
 function showStatus(text) {
   const pads = gamepadNames.length ? ' · gamepad: ' + gamepadNames.join(', ') : '';
   page.status.textContent = text + pads;
@@ -59,11 +69,14 @@ var Module = {
   },
   // Loading news while the program's files arrive; the keys once it runs.
   setStatus: function(text) {
-    showStatus(text || helpText);
+    showStatus(text || helpLine());
+  },
+  quorvaneShowKeys: function() {
+    showStatus(helpLine());
   },
   quorvaneGamepads: function(names) {
     gamepadNames = names;
-    showStatus(helpText);
+    showStatus(helpLine());
   },
   quorvaneEnded: function(message) {
     page.status.hidden = true;

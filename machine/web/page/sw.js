@@ -17,6 +17,7 @@ const kFiles = [
   'video.js',
   'video_worker.js',
   'webm-muxer.js',
+  'settings_panel.js',
   'quorvane.css',
   'quorvane.js',
   'quorvane.wasm',

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "machine/host_kit/key_names.h"
+#include "machine/input/play_controls.h"
 #include "machine/keyboard.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/script_run.h"
 
 namespace quorvane {
@@ -38,6 +40,42 @@ TEST(Recording, WritesKeysAtTheirPollsAndEveryReadingInOrder) {
             "readings 10:00:00.00 10:00:00.25\n"
             "wait 3\n"
             "key enter\n"
+            "wait\n");
+}
+
+// A host that takes keys from a person, as the window does: play reads them
+// as the player's settings choose (here the arrows preset), prompts as typed.
+class PlayersHost : public testing::FakeHost {
+ public:
+  void ReadKeysFor(KeyReader reader) override { reader_ = reader; }
+  std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override {
+    FakeHost::PollKeyboard(keysWaiting);
+    return controls_.StrokesFor(reader_, {{KeyStroke{0, 0x48}, KeySource::Key(PcKey::kUp)}});
+  }
+
+ private:
+  PlayControls controls_{Arrows()};
+  static PlayerSettings Arrows() {
+    PlayerSettings settings;
+    settings.keys = KeyPreset::kArrows;
+    return settings;
+  }
+  KeyReader reader_ = KeyReader::kPrompt;
+};
+
+TEST(Recording, HoldsTheKeysAsTheirReaderTookThem) {
+  PlayersHost live;
+  std::ostringstream recorded;
+  RecordingHost recorder(live, recorded);
+  Machine machine(recorder);
+  EXPECT_EQ(PollKey(machine), KeyText({0, 0x48}));  // a prompt: the Up arrow
+  EXPECT_EQ(PollPlayKey(machine), "a");             // play: up, as the preset chose
+  recorder.Finish();
+  EXPECT_EQ(recorded.str(),
+            "# A recorded run: the keys at each keyboard poll and every clock reading.\n"
+            "key up\n"
+            "wait\n"
+            "key a\n"
             "wait\n");
 }
 

@@ -7,14 +7,14 @@
 namespace quorvane {
 namespace {
 
-KeyStroke Letter(std::size_t i) {
-  return {static_cast<std::uint8_t>('a' + i), 0};
+HostKey Letter(std::size_t i) {
+  return {KeyStroke{static_cast<std::uint8_t>('a' + i), 0}, {}};
 }
 
 TEST(KeyInbox, HandsOverEveryKeyInOrderAndIsEmptyAfterwards) {
   KeyInbox inbox;
   for (int i = 0; i < 20; ++i) inbox.Put(Letter(i));  // more than a type-ahead holds
-  const std::vector<KeyStroke> keys = inbox.TakeAll();
+  const std::vector<HostKey> keys = inbox.TakeAll();
   ASSERT_EQ(keys.size(), 20u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(keys[i], Letter(i)) << "key " << i;
   EXPECT_TRUE(inbox.TakeAll().empty());
@@ -23,7 +23,7 @@ TEST(KeyInbox, HandsOverEveryKeyInOrderAndIsEmptyAfterwards) {
 TEST(KeyInbox, KeepsNoMoreThanItsBoundBetweenTwoPolls) {
   KeyInbox inbox;
   for (std::size_t i = 0; i < KeyInbox::kMostKeys + 5; ++i) inbox.Put(Letter(i % 26));
-  const std::vector<KeyStroke> keys = inbox.TakeAll();
+  const std::vector<HostKey> keys = inbox.TakeAll();
   ASSERT_EQ(keys.size(), KeyInbox::kMostKeys);
   EXPECT_EQ(keys.back(), Letter((KeyInbox::kMostKeys - 1) % 26)) << "the latest keys are lost";
 }

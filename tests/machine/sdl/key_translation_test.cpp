@@ -81,33 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NoKeysAndWindowKeys, KeyTranslation,
-    testing::Values(KeyCase{"ShiftAlone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, kNoKey},
-                    KeyCase{"CtrlAlone", SDL_SCANCODE_RCTRL, SDLK_RCTRL, KMOD_RCTRL, kNoKey},
-                    KeyCase{"AltAlone", SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT, kNoKey},
-                    KeyCase{"CapsLock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_NONE, kNoKey},
-                    KeyCase{"WindowsKey", SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI, kNoKey},
-                    KeyCase{"F13", SDL_SCANCODE_F13, SDLK_F13, KMOD_NONE, kNoKey},
-                    KeyCase{"AltEnter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT,
-                            KeyMeaning{Kind::kToggleFullscreen, {}}},
-                    KeyCase{"AltGrKeypadEnter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT,
-                            KeyMeaning{Kind::kToggleFullscreen, {}}},
-                    KeyCase{"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE,
-                            KeyMeaning{Kind::kPrintScreen, {}}},
-                    KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NUM,
-                            KeyMeaning{Kind::kPrintScreen, {}}},
-                    // F12 with Shift, Ctrl or Alt stays the program's key.
-                    KeyCase{"ShiftF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Stroke(0, 0x88)},
-                    KeyCase{"CtrlF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_RCTRL, Stroke(0, 0x8A)},
-                    KeyCase{"AltF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LALT, Stroke(0, 0x8C)},
-                    KeyCase{"ShiftPrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN,
-                            KMOD_LSHIFT, KeyMeaning{Kind::kToggleCapture, {}}},
-                    KeyCase{"CtrlAltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT,
-                            KeyMeaning{Kind::kToggleCapture, {}}},
-                    KeyCase{"CtrlAltGrF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_RCTRL | KMOD_RALT,
-                            KeyMeaning{Kind::kToggleCapture, {}}},
-                    // Ctrl+F5 and Alt+F5 alone stay the program's keys.
-                    KeyCase{"CtrlF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL, Stroke(0, 0x62)},
-                    KeyCase{"AltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LALT, Stroke(0, 0x6C)}));
+    testing::Values(
+        KeyCase{"ShiftAlone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, kNoKey},
+        KeyCase{"CtrlAlone", SDL_SCANCODE_RCTRL, SDLK_RCTRL, KMOD_RCTRL, kNoKey},
+        KeyCase{"AltAlone", SDL_SCANCODE_LALT, SDLK_LALT, KMOD_LALT, kNoKey},
+        KeyCase{"CapsLock", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_NONE, kNoKey},
+        KeyCase{"WindowsKey", SDL_SCANCODE_LGUI, SDLK_LGUI, KMOD_LGUI, kNoKey},
+        KeyCase{"F13", SDL_SCANCODE_F13, SDLK_F13, KMOD_NONE, kNoKey},
+        KeyCase{"AltEnter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT,
+                KeyMeaning{Kind::kToggleFullscreen, {}}},
+        KeyCase{"AltGrKeypadEnter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT,
+                KeyMeaning{Kind::kToggleFullscreen, {}}},
+        KeyCase{"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE,
+                KeyMeaning{Kind::kPrintScreen, {}}},
+        KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NUM, KeyMeaning{Kind::kPrintScreen, {}}},
+        // F12 with Shift, Ctrl or Alt stays the program's key.
+        KeyCase{"ShiftF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Stroke(0, 0x88)},
+        KeyCase{"CtrlF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_RCTRL, Stroke(0, 0x8A)},
+        KeyCase{"AltF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LALT, Stroke(0, 0x8C)},
+        // F9 alone mutes; with Shift it is the program's key.
+        KeyCase{"F9", SDL_SCANCODE_F9, SDLK_F9, KMOD_NUM, KeyMeaning{Kind::kToggleMute, {}}},
+        KeyCase{"ShiftF9", SDL_SCANCODE_F9, SDLK_F9, KMOD_LSHIFT, Stroke(0, 0x5C)},
+        KeyCase{"ShiftPrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_LSHIFT,
+                KeyMeaning{Kind::kToggleCapture, {}}},
+        KeyCase{"CtrlAltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT,
+                KeyMeaning{Kind::kToggleCapture, {}}},
+        KeyCase{"CtrlAltGrF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_RCTRL | KMOD_RALT,
+                KeyMeaning{Kind::kToggleCapture, {}}},
+        // Ctrl+F5 and Alt+F5 alone stay the program's keys.
+        KeyCase{"CtrlF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL, Stroke(0, 0x62)},
+        KeyCase{"AltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LALT, Stroke(0, 0x6C)}));
 
 }  // namespace
 }  // namespace quorvane

@@ -16,12 +16,18 @@ using Clock = WindowKeyboard::Clock;
 
 class RecordingSink : public KeySink {
  public:
-  void Stroke(KeyStroke stroke) override { strokes.push_back(stroke); }
+  void Stroke(const HostKey& key) override {
+    if (key.stroke) strokes.push_back(*key.stroke);
+    places.push_back(key.source);
+  }
   void ToggleFullscreen() override { ++fullscreenToggles; }
   void PrintScreen() override { ++screenshots; }
   void ToggleCapture() override { ++captureToggles; }
+  void ToggleMute() override { ++muteToggles; }
 
   std::vector<KeyStroke> strokes;
+  std::vector<KeySource> places;
+  int muteToggles = 0;
   int fullscreenToggles = 0;
   int screenshots = 0;
   int captureToggles = 0;

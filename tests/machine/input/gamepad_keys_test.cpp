@@ -1,4 +1,4 @@
-#include "machine/sdl/gamepad_keys.h"
+#include "machine/input/gamepad_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class GamepadKeysTest : public testing::Test {
   }
 
   std::vector<KeyStroke> strokes_;
-  GamepadKeys keys_{[this](KeyStroke stroke) { strokes_.push_back(stroke); }};
+  GamepadKeys keys_{[this](const HostKey& key) { strokes_.push_back(*key.stroke); }};
   Clock::time_point start_{};
 };
 
@@ -138,7 +138,9 @@ TEST_F(GamepadKeysTest, AfterAStallTheRepeatStartsAgainWithoutABurst) {
   keys_.Tick(At(2000));
   keys_.Tick(At(2001));
   EXPECT_EQ(strokes_.size(), 2u);
-  EXPECT_EQ(keys_.NextRepeat(), At(2000) + GamepadKeys::kRepeatInterval);
+  // 30 repeats a second.
+  EXPECT_EQ(keys_.NextRepeat(),
+            At(2000) + std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / 30);
 }
 
 TEST_F(GamepadKeysTest, TheDpadAndTheStickTheSameWayAreOneHeldDirection) {

@@ -1,4 +1,4 @@
-#include "machine/sdl/gamepad_keys.h"
+#include "machine/input/gamepad_keys.h"
 
 namespace quorvane {
 namespace {
@@ -65,9 +65,27 @@ PcKey GamepadKeys::KeyOf(int control) {
   return KeyOfButton(static_cast<PadButton>(control));
 }
 
-void GamepadKeys::Deliver(PcKey key) {
+HostKey GamepadKeys::HostKeyOf(int control) {
+  // The stick pointing up or down stands for the d-pad's button; the
+  // triggers for the buttons without a place of their own.
+  PadButton button = PadButton::kOther;
+  switch (DirectionOf(control)) {
+    case Direction::kUp:
+      button = PadButton::kDpadUp;
+      break;
+    case Direction::kDown:
+      button = PadButton::kDpadDown;
+      break;
+    case Direction::kNone:
+      if (control <= static_cast<int>(PadButton::kOther)) button = static_cast<PadButton>(control);
+      break;
+  }
   // Each of the keys, pressed alone, gives a stroke.
-  if (const std::optional<KeyStroke> stroke = StrokeOf(PcKeyPress{key})) deliver_(*stroke);
+  return {StrokeOf(PcKeyPress{KeyOf(control)}), KeySource::Pad(button)};
+}
+
+int GamepadKeys::Holder(PadId pad, Direction direction) {
+  return pad * 4 + static_cast<int>(direction);
 }
 
 bool GamepadKeys::DirectionHeld(std::uint32_t held, Direction direction) {
@@ -87,9 +105,12 @@ void GamepadKeys::Press(PadId pad, int control, Clock::time_point now) {
   const bool alreadyHeld = direction != Direction::kNone && DirectionHeld(held, direction);
   held |= Bit(control);
   if (alreadyHeld) return;
-  Deliver(KeyOf(control));
+  const HostKey key = HostKeyOf(control);
+  deliver_(key);
   // A new direction takes over the repeat, as a new key does on the keyboard.
-  if (direction != Direction::kNone) repeating_ = Repeat{pad, direction, now + kRepeatDelay};
+  if (direction != Direction::kNone) {
+    repeat_.Start(key, Holder(pad, direction), now);
+  }
 }
 
 void GamepadKeys::Release(PadId pad, int control) {
@@ -98,9 +119,9 @@ void GamepadKeys::Release(PadId pad, int control) {
   std::uint32_t& held = found->second;
   held &= ~Bit(control);
   const Direction direction = DirectionOf(control);
-  if (repeating_ && repeating_->pad == pad && repeating_->direction == direction &&
+  if (direction != Direction::kNone && repeat_.HeldBy(Holder(pad, direction)) &&
       !DirectionHeld(held, direction)) {
-    repeating_.reset();
+    repeat_.Stop();
   }
 }
 
@@ -142,27 +163,24 @@ void GamepadKeys::AxisMoved(PadId pad, PadAxis axis, int value, Clock::time_poin
 }
 
 void GamepadKeys::Disconnected(PadId pad) {
-  if (repeating_ && repeating_->pad == pad) repeating_.reset();
+  if (repeat_.HeldBy(Holder(pad, Direction::kUp)) ||
+      repeat_.HeldBy(Holder(pad, Direction::kDown))) {
+    repeat_.Stop();
+  }
   held_.erase(pad);
 }
 
 void GamepadKeys::ReleaseAll() {
-  repeating_.reset();
+  repeat_.Stop();
   held_.clear();
 }
 
 void GamepadKeys::Tick(Clock::time_point now) {
-  if (!repeating_ || now < repeating_->next) return;
-  Deliver(repeating_->direction == Direction::kUp ? KeyOfButton(PadButton::kDpadUp)
-                                                  : KeyOfButton(PadButton::kDpadDown));
-  repeating_->next += kRepeatInterval;
-  // After a stall the rhythm starts again rather than catching up in a burst.
-  if (repeating_->next <= now) repeating_->next = now + kRepeatInterval;
+  if (const std::optional<HostKey> key = repeat_.Due(now)) deliver_(*key);
 }
 
 std::optional<GamepadKeys::Clock::time_point> GamepadKeys::NextRepeat() const {
-  if (!repeating_) return std::nullopt;
-  return repeating_->next;
+  return repeat_.Next();
 }
 
 }  // namespace quorvane
