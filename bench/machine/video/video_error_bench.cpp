@@ -32,18 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double MeanError(const std::vector<std::uint32_t>& actual,
-                 const std::vector<std::uint32_t>& expected) {
-  long long sum = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    for (const int shift : {0, 8, 16}) {
-      sum += std::abs(static_cast<int>(actual[i] >> shift & 0xFF) -
-                      static_cast<int>(expected[i] >> shift & 0xFF));
-    }
-  }
-  return static_cast<double>(sum) / (3.0 * static_cast<double>(actual.size()));
-}
-
 int Measure(const char* extension) {
   testing::UseLinkedVideoFiles();
   const std::string script = MinuteOfPlay(1300);
@@ -89,7 +77,7 @@ int Measure(const char* extension) {
       testing::DecodeVideo(path, [&](int frame, const std::vector<std::uint32_t>& pixels) {
         if (frame >= static_cast<int>(expected.size())) return;
         painter.Paint(*expected[static_cast<std::size_t>(frame)], lossless.data());
-        const double error = MeanError(pixels, lossless);
+        const double error = testing::MeanError(pixels, lossless);
         total += error;
         worst = std::max(worst, error);
         ++frames;

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace quorvane::testing {
@@ -179,6 +180,18 @@ DecodedVideo DecodeVideo(const std::string& path, const FrameVisitor& visit) {
     video.soundStart = 0;
   }
   return video;
+}
+
+double MeanError(const std::vector<std::uint32_t>& actual,
+                 const std::vector<std::uint32_t>& expected) {
+  long long sum = 0;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    for (const int shift : {0, 8, 16}) {
+      sum += std::abs(static_cast<int>(actual[i] >> shift & 0xFF) -
+                      static_cast<int>(expected[i] >> shift & 0xFF));
+    }
+  }
+  return static_cast<double>(sum) / (3.0 * static_cast<double>(actual.size()));
 }
 
 }  // namespace quorvane::testing

@@ -35,4 +35,9 @@ using FrameVisitor = std::function<void(int frame, const std::vector<std::uint32
 
 DecodedVideo DecodeVideo(const std::string& path, const FrameVisitor& visit = {});
 
+// The mean difference between two frames of 0x00RRGGBB pixels, per colour
+// component, in levels of 255.
+double MeanError(const std::vector<std::uint32_t>& actual,
+                 const std::vector<std::uint32_t>& expected);
+
 }  // namespace quorvane::testing

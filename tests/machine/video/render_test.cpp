@@ -64,19 +64,6 @@ std::string Described(const ProgramResult& result) {
          result.standardError;
 }
 
-// The mean difference per colour component, in levels of 255.
-double MeanError(const std::vector<std::uint32_t>& actual,
-                 const std::vector<std::uint32_t>& expected) {
-  double sum = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) {
-    for (const int shift : {0, 8, 16}) {
-      sum += std::abs(static_cast<int>(actual[i] >> shift & 0xFF) -
-                      static_cast<int>(expected[i] >> shift & 0xFF));
-    }
-  }
-  return sum / (3.0 * static_cast<double>(actual.size()));
-}
-
 // The run's script and its recording, made once; each test renders one of
 // them. The recording holds the keys that reached the type-ahead, not those
 // it dropped, so that its run shows the same pictures but lacks the beeps of
@@ -356,10 +343,10 @@ TEST_F(RenderTest, WithoutTheModuleVideosAreRefusedAndGifsAreMade) {
   call.arguments = {"--replay", Recording(), "--video", folder.File("run.mp4")};
   const ProgramResult refused = RunProgram(call);
   EXPECT_EQ(refused.exitStatus, 2) << Described(refused);
-  EXPECT_NE(refused.standardError.find("the module " +
-                                       (folder.Path() / "quorvane-video.so").string() +
-                                       " cannot be loaded"),
-            std::string::npos)
+  EXPECT_NE(
+      refused.standardError.find("the module " + (folder.Path() / "quorvane-video.so").string() +
+                                 " cannot be loaded"),
+      std::string::npos)
       << refused.standardError;
   EXPECT_FALSE(fs::exists(folder.File("run.mp4")));
   call.arguments = {"--replay", Recording(), "--video", folder.File("run.gif")};
