@@ -20,7 +20,9 @@ OpenFailure FailureOf(int error) {
     case ENFILE:
       return OpenFailure::kTooManyFiles;
     case ENOSPC:
+#ifdef EDQUOT  // no disk quotas on Windows
     case EDQUOT:
+#endif
       return OpenFailure::kDiskFull;
     default:
       return OpenFailure::kPathFileAccess;

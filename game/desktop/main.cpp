@@ -172,10 +172,11 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
   if (scripted) {
     player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
   }
-  // The window's captures take the run's recording so far, kept here.
+  // The window's captures take the run's recording so far, kept here (unused
+  // where videos are not built).
   std::ostringstream runSoFar;
   std::unique_ptr<RecordingHost> runRecorder;
-  const auto recordingSoFar = [&runSoFar, &runRecorder] {
+  [[maybe_unused]] const auto recordingSoFar = [&runSoFar, &runRecorder] {
     return runRecorder ? runSoFar.str() + runRecorder->PendingLines() : std::string();
   };
   // The window writes its screenshots as PNG files and captures into videos.
@@ -316,8 +317,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   // A file grown past the size limit fails its write, which is then reported,
-  // instead of killing the program.
+  // instead of killing the program. Windows has no such limit.
+#ifdef SIGXFSZ
   signal(SIGXFSZ, SIG_IGN);
+#endif
   CatchTerminationSignals();
   return Run(parsed.options);
 }

@@ -10,6 +10,17 @@
 #include "machine/run_status.h"
 
 namespace quorvane {
+namespace {
+
+// Not inherited by programs started from this one; on Windows also written
+// byte for byte, without line ends turned into CR LF.
+#ifdef _WIN32
+constexpr int kPrivateFile = O_NOINHERIT | O_BINARY;
+#else
+constexpr int kPrivateFile = O_CLOEXEC;
+#endif
+
+}  // namespace
 
 LineFile::LineFile(std::string what, std::string path, std::ostream& diagnostics)
     : what_(std::move(what)), path_(std::move(path)), diagnostics_(diagnostics) {
@@ -22,7 +33,7 @@ LineFile::~LineFile() {
 }
 
 bool LineFile::Open(std::string& failure) {
-  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kPrivateFile, 0666);
   if (descriptor_ >= 0) return true;
   failure = std::strerror(errno);
   return false;
