@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -81,11 +82,22 @@ fs::path Place(const std::string& name) {
   return error ? place.lexically_normal() : resolved;
 }
 
+// The place as Windows finds it: a name in any case of its letters.
+fs::path AsLooked(const fs::path& place) {
+#ifdef _WIN32
+  std::wstring name = place.native();
+  for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return name;
+#else
+  return place;
+#endif
+}
+
 // Whether two names stand for one file: the same file already there (also
 // through a hard link), or the same place once folders and links are followed.
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
-  return fs::equivalent(a, b, error) || Place(a) == Place(b);
+  return fs::equivalent(a, b, error) || AsLooked(Place(a)) == AsLooked(Place(b));
 }
 
 // What the command line names twice among the files the run reads and writes,

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/host_kit/move_into_place.h"
+
 namespace quorvane {
 namespace {
 
@@ -59,7 +61,7 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
     std::remove(partial.c_str());
     return false;
   }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
+  if (!MoveIntoPlace(partial, path)) {
     failure = "cannot rename " + partial + " to " + path + ": " + std::strerror(errno);
     std::remove(partial.c_str());
     return false;
