@@ -61,6 +61,10 @@ OpenedPicture OpenPictureFile(const std::string& name) {
   if (stat(name.c_str(), &status) == 0 && IsSpecial(status)) return EmptyPicture();
   if (std::FILE* file = std::fopen(name.c_str(), "r+b")) return Opened(file);
   int error = errno;
+  // Windows refuses to open a folder as access denied, where POSIX says EISDIR.
+  if (error == EACCES && stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    error = EISDIR;
+  }
   if (error == EACCES || error == EPERM || error == EROFS) {
     if (std::FILE* file = std::fopen(name.c_str(), "rb")) return Opened(file);
     error = errno;
