@@ -1,5 +1,5 @@
 ; The Windows installer: the game's folder (build-windows/quorvane/) into
-; Program Files, a Start-menu entry with the icon, an entry in the system's
+; Program Files for all users, a Start-menu entry with the icon, an entry in the system's
 ; list of programs, and an uninstaller that removes all of it. /S installs
 ; and uninstalls without asking.
 ; makensis -DVERSION=... -DSTAGE=folder -DICON=file.ico -DOUTFILE=setup.exe installer.nsi
@@ -38,8 +38,10 @@ Section "Quorvane"
   SetOutPath "$INSTDIR\licences"
   File "${STAGE}\licences\*.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  ; The shortcut starts the game in its own folder.
-  SetOutPath "$INSTDIR"
+  ; The shortcut starts the game in the shared Documents folder, where every
+  ; user may save screenshots (Program Files takes no writes from them); the
+  ; game finds its pictures beside itself.
+  SetOutPath "$DOCUMENTS"
   CreateShortcut "$SMPROGRAMS\Quorvane.lnk" "$INSTDIR\quorvane.exe" "" "$INSTDIR\quorvane.exe" 0
   WriteRegStr HKLM "${KEY}" "DisplayName" "Quorvane"
   WriteRegStr HKLM "${KEY}" "DisplayVersion" "${VERSION}"
