@@ -20,8 +20,6 @@ std::string_view OpenFailureMessage(OpenFailure failure) {
       return "Permission denied";
     case OpenFailure::kTooManyFiles:
       return "Too many files";
-    case OpenFailure::kDiskFull:
-      return "Disk full";
     case OpenFailure::kNone:
     case OpenFailure::kPathFileAccess:
       break;
@@ -43,7 +41,14 @@ void LoadGif(Machine& machine, std::string name) {
   if (!opened.file) {
     FatalError(machine, OpenFailureMessage(opened.failure), FaultSite::kPictureOpen);
   }
-  ShowGif(machine, *opened.file, *state);
+  try {
+    ShowGif(machine, *opened.file, *state);
+  } catch (ProgramEnd& end) {
+    // A missing file reads as empty, which ends the program; the end names
+    // it, so that the program can say where it was looked for.
+    if (opened.missing) end.missingFile = name;
+    throw;
+  }
 }
 
 }  // namespace quorvane

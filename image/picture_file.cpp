@@ -19,11 +19,6 @@ OpenFailure FailureOf(int error) {
     case EMFILE:
     case ENFILE:
       return OpenFailure::kTooManyFiles;
-    case ENOSPC:
-#ifdef EDQUOT  // no disk quotas on Windows
-    case EDQUOT:
-#endif
-      return OpenFailure::kDiskFull;
     default:
       return OpenFailure::kPathFileAccess;
   }
@@ -37,6 +32,21 @@ bool IsSpecial(const struct stat& status) {
 // device can stream for ever; either is a picture with nothing in it.
 OpenedPicture EmptyPicture() {
   return {std::make_unique<PictureFile>()};
+}
+
+// Whether the folder that the name's file belongs in is there: without it the
+// name leads nowhere, with it only the file is missing.
+bool FolderOfNameExists(const std::string& name) {
+#ifdef _WIN32
+  const std::size_t slash = name.find_last_of("/\\");  // Windows takes either
+#else
+  const std::size_t slash = name.find_last_of('/');
+#endif
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : name.substr(0, slash);
+  struct stat status {};
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 OpenedPicture Opened(std::FILE* file) {
@@ -68,10 +78,9 @@ OpenedPicture OpenPictureFile(const std::string& name) {
   if (error == EACCES || error == EPERM || error == EROFS) {
     if (std::FILE* file = std::fopen(name.c_str(), "rb")) return Opened(file);
     error = errno;
-  } else if (error == ENOENT) {
-    // "w+b" only once the name is known to be missing: it would empty a file.
-    if (std::FILE* file = std::fopen(name.c_str(), "w+b")) return Opened(file);
-    error = errno;
+  } else if (error == ENOENT && FolderOfNameExists(name)) {
+    // Also a link to nothing: reading creates no file, here or where it points.
+    return {std::make_unique<PictureFile>(), OpenFailure::kNone, true};
   }
   return {nullptr, FailureOf(error)};
 }

@@ -27,21 +27,22 @@ class PictureFile final : public ByteSource {
 enum class OpenFailure {
   kNone,
   kPathNotFound,    // the directory part names no directory
-  kAccessDenied,    // neither opened nor created: not allowed
+  kAccessDenied,    // not opened: not allowed
   kTooManyFiles,    // no file handle left
-  kDiskFull,        // no room to create the file
   kPathFileAccess,  // anything else: a directory of that name, a device
 };
 
 struct OpenedPicture {
   std::unique_ptr<PictureFile> file;  // null when the open failed
   OpenFailure failure = OpenFailure::kNone;
+  bool missing = false;  // no file of that name in its folder: `file` holds no bytes
 };
 
 // Opens the file for reading and writing in binary mode, a read-only file for
-// reading only; a missing file is created empty and opened. A name that stands
-// for something other than a file or a directory (a FIFO, a device) opens as
-// an empty picture without being touched, so that no read can block.
+// reading only. A missing file in a folder that is there reads as an empty
+// one, and nothing is created. A name that stands for something other than a
+// file or a directory (a FIFO, a device) opens as an empty picture without
+// being touched, so that no read can block.
 OpenedPicture OpenPictureFile(const std::string& name);
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quorvane {
@@ -11,6 +12,7 @@ struct Machine;
 // leaves with the status. Open files close as the stack unwinds.
 struct ProgramEnd {
   int exitStatus = 0;
+  std::string missingFile = {};  // the file whose absence ended the program, if any
 };
 
 // Where a stop came from: the offset shown in FatalError's address line.

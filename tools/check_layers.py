@@ -19,7 +19,7 @@ SCANNED = ["machine", "image", "game", "art", "tools", "tests", "bench", "fuzz"]
 
 # Names standing for several layers in the table below.
 GROUPS = {
-    "PRODUCT": "core host_kit video headless sdl web image game desktop page",
+    "PRODUCT": "core host_support host_kit video headless sdl web image game desktop page",
     "TOOLS": "art gif_writer make_art",
 }
 
@@ -28,15 +28,16 @@ GROUPS = {
 # "own folder" is the part of the pattern before **: tests/X for tests/X/a/b)
 LAYERS = """
 core            machine                -
-host_kit        machine/host_kit       core
-video           machine/video          core host_kit
-headless        machine/headless       core
-sdl             machine/sdl            core
-web             machine/web            core
+host_support    machine/host_support   core
+host_kit        machine/host_kit       core host_support
+video           machine/video          core host_support host_kit
+headless        machine/headless       core host_support
+sdl             machine/sdl            core host_support
+web             machine/web            core host_support
 image           image                  core
 game            game                   core image
-desktop         game/desktop           core host_kit video headless sdl web image game
-page            game/web               core host_kit headless sdl web image game
+desktop         game/desktop           core host_support host_kit video headless sdl web image game
+page            game/web               core host_support host_kit headless sdl web image game
 art             art                    -
 gif_writer      tools/gif_writer       -
 make_art        tools/make_art         art gif_writer

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "machine/picture_filter.h"
+#include "machine/host_support/picture_filter.h"
 
 namespace quorvane {
 namespace {
@@ -205,7 +205,7 @@ std::string HelpText() {
   }
   text +=
       "\nKeys in play: a up, z down, x fire, r wobble the shots, q quit. Alt+Enter\n"
-      "switches to the whole screen and back; PrintScreen saves the screen.\n"
+      "switches to the whole screen and back; PrintScreen or F12 saves the screen.\n"
       "A gamepad types the same keys: up and down on the d-pad or the left stick give\n"
       "a and z (held, they repeat), South (A, Cross) x, North (Y, Triangle) r, East\n"
       "(B, Circle) n, West (X, Square) y, Start Enter, Back (Select) q, the d-pad's\n"
@@ -216,10 +216,10 @@ std::string HelpText() {
       "cannot open; 2 for a refused command line or script; 3 when a script ends while\n"
       "the program waits for a key; 4 when a snapshot or the video cannot be written;\n"
       "5 when the trace or the recording cannot be written.\n"
-      "\nIn the window, PrintScreen saves the screen as quorvane-NNNN.png, and\n"
+      "\nIn the window, PrintScreen or F12 saves the screen as quorvane-NNNN.png, and\n"
       "Ctrl+Alt+F5 (or Shift+PrintScreen) starts and stops a capture to\n"
       "quorvane-NNNN.mp4, with the run's keys beside it in quorvane-NNNN.script for\n"
-      "--replay.\n";
+      "--replay, all in the current folder.\n";
   return text;
 }
 

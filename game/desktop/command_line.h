@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/sdl/window_options.h"
+#include "machine/host_support/window_options.h"
 
 namespace quorvane {
 

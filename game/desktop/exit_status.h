@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/run_status.h"
+#include "machine/host_support/run_status.h"
 
 namespace quorvane {
 

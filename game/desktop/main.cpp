@@ -24,10 +24,10 @@
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
 #include "machine/host_kit/script_player.h"
+#include "machine/host_support/termination.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
-#include "machine/termination.h"
 #if QUORVANE_VIDEO
 #include "machine/video/render_host.h"
 #include "machine/video/render_progress.h"
@@ -137,6 +137,16 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
   return file;
 }
 
+// Says where the picture whose absence ended the run was looked for, and how
+// the game is started beside its pictures.
+void TellMissingPicture(const std::string& name) {
+  std::error_code error;
+  const fs::path folder = fs::absolute(name, error).parent_path();
+  std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
+            << ", the folder the game reads its pictures from: start it beside its pictures with "
+               "the installed launcher, quorvane, or with ./play.sh in its source folder\n";
+}
+
 #if QUORVANE_VIDEO
 // A render of the run to a video, in the place of the window.
 struct VideoRender {
@@ -224,6 +234,7 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
     RunProgram(machine, trace.get());
   } catch (const ProgramEnd& end) {
     status = end.exitStatus;
+    if (!end.missingFile.empty()) TellMissingPicture(end.missingFile);
   }
   // The end of a recording is written once the run is over, whatever ended it.
   try {

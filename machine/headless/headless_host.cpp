@@ -1,8 +1,8 @@
 #include "machine/headless/headless_host.h"
 
+#include "machine/host_support/run_status.h"
+#include "machine/host_support/termination.h"
 #include "machine/program_end.h"
-#include "machine/run_status.h"
-#include "machine/termination.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "machine/host.h"
-#include "machine/input_feed.h"
+#include "machine/host_support/input_feed.h"
 
 namespace quorvane {
 

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "machine/host_support/run_status.h"
 #include "machine/program_end.h"
-#include "machine/run_status.h"
 
 namespace quorvane {
 namespace {

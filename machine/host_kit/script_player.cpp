@@ -2,8 +2,8 @@
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/png_snapshot.h"
+#include "machine/host_support/run_status.h"
 #include "machine/program_end.h"
-#include "machine/run_status.h"
 
 namespace quorvane {
 

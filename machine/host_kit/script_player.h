@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "machine/host_kit/script.h"
-#include "machine/input_feed.h"
+#include "machine/host_support/input_feed.h"
 #include "machine/key_stroke.h"
 #include "machine/screen.h"
 

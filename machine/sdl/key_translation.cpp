@@ -102,6 +102,11 @@ KeyMeaning TranslateKeyDown(SDL_Scancode key, SDL_Keycode symbol, std::uint16_t 
   if (key == SDL_SCANCODE_PRINTSCREEN) {
     return {shift ? Kind::kToggleCapture : Kind::kPrintScreen, {}};
   }
+  // F12 alone saves the screen too: desktops and window managers leave it to
+  // the program, while many keep PrintScreen for their own screenshot tool.
+  if (key == SDL_SCANCODE_F12 && !shift && !ctrl && !leftAlt && !altGr) {
+    return {Kind::kPrintScreen, {}};
+  }
   if (key == SDL_SCANCODE_F5 && ctrl && (leftAlt || altGr)) return {Kind::kToggleCapture, {}};
   if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (leftAlt || altGr)) {
     return {Kind::kToggleFullscreen, {}};

@@ -15,7 +15,7 @@ struct KeyMeaning {
     kStroke,            // `stroke` goes into the type-ahead
     kTyped,             // the characters follow as text input, carrying `stroke.scanCode`
     kToggleFullscreen,  // Alt+Enter: the window's, never the program's
-    kPrintScreen,       // the window's, never the program's
+    kPrintScreen,       // PrintScreen or F12 alone: the window's, never the program's
     kToggleCapture,     // Ctrl+Alt+F5 or Shift+PrintScreen: the window's, never the program's
   };
   Kind kind = Kind::kNone;

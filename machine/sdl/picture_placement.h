@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/pixel_buffer.h"
+#include "machine/host_support/pixel_buffer.h"
 
 namespace quorvane {
 

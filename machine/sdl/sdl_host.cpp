@@ -10,13 +10,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "machine/frame_pacer.h"
+#include "machine/host_support/frame_pacer.h"
+#include "machine/host_support/run_status.h"
+#include "machine/host_support/screenshot_names.h"
+#include "machine/host_support/termination.h"
 #include "machine/program_end.h"
-#include "machine/run_status.h"
-#include "machine/screenshot_names.h"
 #include "machine/sdl/terminal_keyboard.h"
 #include "machine/sdl/window.h"
-#include "machine/termination.h"
 
 namespace quorvane {
 namespace {

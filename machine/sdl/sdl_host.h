@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "machine/host.h"
-#include "machine/sdl/window_options.h"
+#include "machine/host_support/window_options.h"
 
 namespace quorvane {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "machine/pixel_buffer.h"
+#include "machine/host_support/pixel_buffer.h"
 #include "machine/sdl/picture.h"
 
 struct SDL_Window;

@@ -14,7 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "machine/screenshot_names.h"
+#include "machine/host_support/screenshot_names.h"
+#include "machine/host_support/sharp_scaler.h"
 #include "machine/sdl/beeper.h"
 #include "machine/sdl/display_colours.h"
 #include "machine/sdl/picture_placement.h"
@@ -22,7 +23,6 @@
 #include "machine/sdl/sharp_shader.h"
 #include "machine/sdl/window_gamepads.h"
 #include "machine/sdl/window_keyboard.h"
-#include "machine/sharp_scaler.h"
 
 namespace quorvane {
 namespace {

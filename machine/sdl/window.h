@@ -5,10 +5,10 @@
 #include <string>
 #include <thread>
 
+#include "machine/host_support/window_options.h"
 #include "machine/screen.h"
 #include "machine/sdl/key_inbox.h"
 #include "machine/sdl/picture.h"
-#include "machine/sdl/window_options.h"
 
 namespace quorvane {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "machine/beep_tone.h"
+#include "machine/host_support/beep_tone.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/sharp_scaler.h"
+#include "machine/host_support/sharp_scaler.h"
 #include "machine/video/video_picture.h"
 
 namespace quorvane {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "machine/run_capture.h"
-#include "machine/screenshot_names.h"
+#include "machine/host_support/run_capture.h"
+#include "machine/host_support/screenshot_names.h"
 #include "machine/video/live_capture.h"
 #include "machine/video/video_clock.h"
 

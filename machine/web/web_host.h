@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "machine/frame_pacer.h"
 #include "machine/host.h"
+#include "machine/host_support/frame_pacer.h"
 
 namespace quorvane {
 

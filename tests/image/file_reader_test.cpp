@@ -45,16 +45,23 @@ TEST(OpenPictureFile, OpensAnExistingFileAsItIs) {
   WriteFile(folder.File("a.gif"), {1, 2, 3});
   OpenedPicture opened = OpenPictureFile(folder.File("a.gif"));
   ASSERT_TRUE(opened.file);
+  EXPECT_FALSE(opened.missing);
   EXPECT_EQ(ReadAll(*opened.file), (Bytes{1, 2, 3}));
 }
 
-TEST(OpenPictureFile, CreatesAMissingFileEmpty) {
+// A missing file, also one that a link points to, reads as empty; nothing is
+// created, neither under the name nor where the link leads.
+TEST(OpenPictureFile, AMissingFileReadsAsEmptyAndIsNotCreated) {
   testing::TempFolder folder;
-  OpenedPicture opened = OpenPictureFile(folder.File("new.gif"));
-  ASSERT_TRUE(opened.file);
-  EXPECT_TRUE(ReadAll(*opened.file).empty());
-  EXPECT_TRUE(std::filesystem::exists(folder.File("new.gif")));
-  EXPECT_EQ(std::filesystem::file_size(folder.File("new.gif")), 0u);
+  std::filesystem::create_symlink(folder.File("target.gif"), folder.File("link.gif"));
+  for (const char* name : {"new.gif", "link.gif"}) {
+    OpenedPicture opened = OpenPictureFile(folder.File(name));
+    ASSERT_TRUE(opened.file) << name;
+    EXPECT_TRUE(opened.missing) << name;
+    EXPECT_TRUE(ReadAll(*opened.file).empty()) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("new.gif")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("target.gif")));
 }
 
 // A file that this process may read but not write: a temporary one made

@@ -12,8 +12,8 @@
 #include "machine/default_palette.h"
 #include "machine/graphics.h"
 #include "machine/program_end.h"
-#include "tests/support/keys.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/keys.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/text_cells_check.h"
 #include "tools/gif_writer/code_stream.h"
@@ -125,11 +125,26 @@ TEST_F(LoadGifTest, AnEmptyAnswerEndsTheProgramWithoutAMessage) {
   EXPECT_FALSE(machine.screen.graphicsMode);
 }
 
-TEST_F(LoadGifTest, AMissingFileIsCreatedEmptyAndRefused) {
-  EXPECT_TRUE(Ends("bang"));
-  EXPECT_EQ(host.startupText, "Not a GIF87a file.\n");
-  ASSERT_TRUE(std::filesystem::exists("bang.gif"));
-  EXPECT_EQ(std::filesystem::file_size("bang.gif"), 0u);
+// The program's end names the missing file, for the program to say where it
+// looked; a file refused for what it holds is named by nobody.
+TEST_F(LoadGifTest, AMissingFileIsRefusedAsEmptyAndNotCreated) {
+  Put("empty.gif", {});
+  const struct {
+    const char* name;
+    const char* missingFile;
+  } cases[] = {{"bang", "bang.gif"}, {"empty.gif", ""}};
+  for (const auto& c : cases) {
+    host.startupText.clear();
+    try {
+      LoadGif(machine, c.name);
+      ADD_FAILURE() << c.name << " was loaded";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.exitStatus, 0) << c.name;
+      EXPECT_EQ(end.missingFile, c.missingFile) << c.name;
+    }
+    EXPECT_EQ(host.startupText, "Not a GIF87a file.\n") << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists("bang.gif"));
 }
 
 TEST_F(LoadGifTest, AMissingDirectoryStopsWithPathNotFound) {

@@ -234,8 +234,9 @@ inline constexpr Case kCases[] = {
      {"F10"}, "\x1B[21~", {"F10", "F10"}, "f10"},
     {"F11", Plain(K::kF11), KeyStroke{0, 0x85},
      {"F11"}, "\x1B[23~", {"F11", "F11"}, "f11"},
+    // The window keeps F12 alone for its screenshots.
     {"F12", Plain(K::kF12), KeyStroke{0, 0x86},
-     {"F12"}, "\x1B[24~", {"F12", "F12"}, "f12"},
+     {}, "\x1B[24~", {"F12", "F12"}, "f12"},
     {"ShiftF1", Shift(K::kF1), KeyStroke{0, 0x54},
      {"F1"}, "\x1B[1;2P", {"F1", "F1"}},
     {"CtrlF2", Ctrl(K::kF2), KeyStroke{0, 0x5F},

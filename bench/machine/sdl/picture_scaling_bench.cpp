@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
+#include "machine/host_support/sharp_scaler.h"
 #include "machine/sdl/picture.h"
 #include "machine/sdl/picture_placement.h"
 #include "machine/sdl/picture_scaler.h"
-#include "machine/sharp_scaler.h"
 
 namespace quorvane {
 namespace {

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "machine/picture_filter.h"
+#include "machine/host_support/picture_filter.h"
 #include "machine/screen.h"
 #include "machine/sdl/sdl_host.h"
 #include "machine/type_ahead.h"

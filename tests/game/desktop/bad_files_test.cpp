@@ -177,7 +177,7 @@ std::vector<BadPathCase> Cases() {
        NothingMore,
        GameScript()},
   };
-  // A FIFO or a folder as each of the pictures: the load neither blocks nor
+  // A FIFO, a folder or nothing as each of the pictures: the load neither blocks nor
   // creates anything. A FIFO is a picture with nothing in it ("Not a GIF87a
   // file.", then the program's own end); a folder cannot be opened, and the
   // stop waits for a key that the script no longer brings.
@@ -196,6 +196,23 @@ std::vector<BadPathCase> Cases() {
            if (name == "main.gif") {
              EXPECT_NE(result.standardOutput.find("Not a GIF87a file."), std::string::npos)
                  << result.standardOutput;
+           }
+         }});
+    // A missing picture reads as empty: "Not a GIF87a file.", the program's
+    // own end, no file made, and a line saying where it was looked for.
+    cases.push_back(
+        {"missing_" + stem, [name](const GameFolder& game) { fs::remove(game / name); }, kPlay, 0,
+         0, "",
+         [name](const GameFolder& game, const ProgramResult& result) {
+           EXPECT_FALSE(fs::exists(game / name));
+           const std::string line = "quorvane: no " + name + " in " +
+                                    fs::canonical(game.folder.Path()).string() +
+                                    ", the folder the game reads its pictures from: start it "
+                                    "beside its pictures with the installed launcher, quorvane, "
+                                    "or with ./play.sh in its source folder\n";
+           EXPECT_EQ(result.standardError, line);
+           if (name == "main.gif") {
+             EXPECT_EQ(result.standardOutput, "Quorvane v1.2 BETA 201202\nNot a GIF87a file.\n");
            }
          }});
     // The splash's stop takes the dialogue's keys as its own and ends the

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "machine/host_support/run_status.h"
 #include "machine/program_end.h"
-#include "machine/run_status.h"
 #include "tests/support/script_run.h"
 #include "tests/support/temp_folder.h"
 

@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                             KeyMeaning{Kind::kToggleFullscreen, {}}},
                     KeyCase{"PrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN, KMOD_NONE,
                             KeyMeaning{Kind::kPrintScreen, {}}},
+                    KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NUM,
+                            KeyMeaning{Kind::kPrintScreen, {}}},
+                    // F12 with Shift, Ctrl or Alt stays the program's key.
+                    KeyCase{"ShiftF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Stroke(0, 0x88)},
+                    KeyCase{"CtrlF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_RCTRL, Stroke(0, 0x8A)},
+                    KeyCase{"AltF12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LALT, Stroke(0, 0x8C)},
                     KeyCase{"ShiftPrintScreen", SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN,
                             KMOD_LSHIFT, KeyMeaning{Kind::kToggleCapture, {}}},
                     KeyCase{"CtrlAltF5", SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT,

@@ -140,14 +140,15 @@ TEST_F(WindowKeyboardTest, CtrlBreakIsDeliveredOnceAndNeverRepeats) {
   EXPECT_EQ(sink_.strokes, (std::vector<KeyStroke>{kCtrlBreak}));
 }
 
-TEST_F(WindowKeyboardTest, AltEnterPrintScreenAndCtrlAltF5BelongToTheWindow) {
+TEST_F(WindowKeyboardTest, AltEnterPrintScreenF12AndCtrlAltF5BelongToTheWindow) {
   Press(Key(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), 0);
   Press(Key(SDL_SCANCODE_PRINTSCREEN, SDLK_PRINTSCREEN), 10);
+  Press(Key(SDL_SCANCODE_F12, SDLK_F12), 15);
   Press(Key(SDL_SCANCODE_F5, SDLK_F5, KMOD_LCTRL | KMOD_LALT), 20);
   TickThrough(0, 2000);
   EXPECT_TRUE(sink_.strokes.empty());
   EXPECT_EQ(sink_.fullscreenToggles, 1);
-  EXPECT_EQ(sink_.screenshots, 1);
+  EXPECT_EQ(sink_.screenshots, 2);
   EXPECT_EQ(sink_.captureToggles, 1);
 }
 

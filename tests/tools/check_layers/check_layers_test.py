@@ -17,11 +17,12 @@ SCRIPT = os.path.join(ROOT, "tools", "check_layers.py")
 # A clean tree: one header in each layer's folder, each including what it may.
 CLEAN_TREE = {
     "machine/screen.h": "",
-    "machine/host_kit/script.h": '#include "machine/screen.h"\n',
+    "machine/host_support/frame_pacer.h": '#include "machine/screen.h"\n',
+    "machine/host_kit/script.h": '#include "machine/screen.h"\n#include "machine/host_support/frame_pacer.h"\n',
     "machine/video/video_file.h": '#include "machine/host_kit/script.h"\n',
-    "machine/sdl/window.h": '#include "machine/screen.h"\n',
-    "machine/web/web_host.h": "",
-    "machine/headless/headless_host.h": "",
+    "machine/sdl/window.h": '#include "machine/screen.h"\n#include "machine/host_support/frame_pacer.h"\n',
+    "machine/web/web_host.h": '#include "machine/host_support/frame_pacer.h"\n',
+    "machine/headless/headless_host.h": '#include "machine/host_support/frame_pacer.h"\n',
     "image/load_gif.h": '#include "machine/screen.h"\n',
     "game/frame_loop.h": '#include "image/load_gif.h"\n',
     "game/desktop/main.cpp": ('#include "machine/sdl/window.h"\n#include "game/frame_loop.h"\n'
@@ -50,9 +51,19 @@ CASES = [
      'machine/video/capture.cpp:1: machine/video (video) -> machine/sdl (sdl)'),
     ("machine/video/frames.cpp", '#include "game/frame_loop.h"\n',
      'machine/video/frames.cpp:1: machine/video (video) -> game (game)'),
-    # A binding uses the machine core only.
+    # A binding uses the machine core and the host support only.
     ("machine/sdl/shot.cpp", '#include "machine/host_kit/script.h"\n',
      'machine/sdl/shot.cpp:1: machine/sdl (sdl) -> machine/host_kit (host_kit)'),
+    ("machine/headless/feed.cpp", '#include "machine/host_kit/script.h"\n',
+     'machine/headless/feed.cpp:1: machine/headless (headless) -> machine/host_kit (host_kit)'),
+    # The host support stands between the core and the bindings: the core and
+    # the game never see it, and it sees no binding.
+    ("machine/keyboard.cpp", '#include "machine/host_support/frame_pacer.h"\n',
+     'machine/keyboard.cpp:1: machine (core) -> machine/host_support (host_support)'),
+    ("game/set_up.cpp", '#include "machine/host_support/frame_pacer.h"\n',
+     'game/set_up.cpp:1: game (game) -> machine/host_support (host_support)'),
+    ("machine/host_support/pace.cpp", '#include "machine/sdl/window.h"\n',
+     'machine/host_support/pace.cpp:1: machine/host_support (host_support) -> machine/sdl (sdl)'),
     ("machine/web/pace.cpp", '#include "machine/video/video_file.h"\n',
      'machine/web/pace.cpp:1: machine/web (web) -> machine/video (video)'),
     ("machine/headless/render.cpp", '#include "machine/video/video_file.h"\n',

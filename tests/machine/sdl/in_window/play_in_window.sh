@@ -6,7 +6,7 @@
 #     types through the splash, the dialogue (entering a code) and the set-up;
 #     checks that the window shows the controls box exactly as a headless run
 #     of SCRIPT snaps it, scaled sharp, at 960 x 720 and resized to 1000 x 750,
-#     and that PrintScreen saves that same snapshot; plays (holds a and z,
+#     and that PrintScreen and F12 save that same snapshot; plays (holds a and z,
 #     fires), quits with q, leaves the closing screen, and checks the exit
 #     status 0, the title line and, in the trace, the play.
 #   play_in_window.sh picture QUORVANE PICTURES TOOLS SCRIPT FILTER TOLERANCE OPTIONS SIZE=PLACE...
@@ -24,6 +24,10 @@
 #     that its last frame shows the saved screen (within a mean error of 4
 #     levels, the bound of any one frame of the lossy codec), and that the
 #     recording beside it renders again to the same last picture exactly.
+#   play_in_window.sh window_manager QUORVANE PICTURES TOOLS
+#     under openbox with Debian's own key bindings, which give PrintScreen to
+#     a screenshot tool, presses PrintScreen and F12 at the splash, and checks
+#     that F12 saved the one screenshot.
 #   play_in_window.sh terminate QUORVANE PICTURES TOOLS
 #     sends SIGTERM at the splash, in the dialogue and in play, and checks each
 #     time that the program ends within a second with exit status 0 and that
@@ -53,6 +57,15 @@ await_message() {
     sleep 0.1
   done
   fail "no message '$1' within $(($2 / 10)) s"
+}
+
+# Waits up to $2 tenths of a second for the file $1 to be there.
+await_file() {
+  for _ in $(seq "$2"); do
+    [ -f "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # The capture's key: Shift+PrintScreen, since the X server keeps Ctrl+Alt+F5
@@ -100,6 +113,26 @@ if [ "$mode" = capture ]; then
   "$check" again.mkv quorvane-0001.png >check.txt 2>&1 ||
     fail "the recording's render does not end on the window's picture: $(cat check.txt)"
   echo "captured $frames frames, the last the window's picture; its recording renders the same"
+  exit 0
+fi
+
+if [ "$mode" = window_manager ]; then
+  HOME=$work openbox --config-file /etc/xdg/openbox/rc.xml --startup "touch wm-ready" \
+    2>openbox.txt &
+  manager=$!
+  trap 'kill "$manager" 2>/dev/null; cleanup' EXIT
+  await_file wm-ready 50 || fail "openbox did not start within 5 s: $(cat openbox.txt)"
+  start_in_window
+  timeout 5 xdotool windowactivate --sync "$window" || fail "openbox did not activate the window"
+  xdotool key Print F12
+  await_file quorvane-0001.png 50 || true
+  # Once the window has closed, every key before the close request was handled.
+  "$tools/send_close_request" "$window" || fail "could not ask the window to close"
+  await_end 50
+  check_title_and_status
+  [ -f quorvane-0001.png ] || fail "F12 saved no screenshot under openbox"
+  [ ! -e quorvane-0002.png ] || fail "PrintScreen reached the game: openbox no longer keeps it"
+  echo "under openbox PrintScreen is the window manager's, and F12 saved the screen"
   exit 0
 fi
 
@@ -207,12 +240,13 @@ check_picture sharp 0 960x720=0,0,960x720
 check_picture sharp 0 1000x750=0,0,1000x750
 
 xdotool key Print
-for _ in $(seq 50); do
-  [ -f quorvane-0001.png ] && break
-  sleep 0.1
-done
+await_file quorvane-0001.png 50 || true
 cmp -s quorvane-0001.png controls.png || fail "PrintScreen did not save the controls box"
 grep -q "quorvane-0001.png" stderr.txt || fail "PrintScreen did not name its file"
+# F12, the key that desktops leave to the program, saves it as well.
+xdotool key F12
+await_file quorvane-0002.png 50 || true
+cmp -s quorvane-0002.png controls.png || fail "F12 did not save the controls box"
 
 # Play: hold a, fire, hold z, fire twice, quit; then leave the closing screen.
 xdotool key space

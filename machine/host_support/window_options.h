@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "machine/frame_pacer.h"
-#include "machine/picture_filter.h"
-#include "machine/run_capture.h"
+#include "machine/host_support/frame_pacer.h"
+#include "machine/host_support/picture_filter.h"
+#include "machine/host_support/run_capture.h"
 #include "machine/screen.h"
 
 namespace quorvane {

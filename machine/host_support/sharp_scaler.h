@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "machine/pixel_buffer.h"
+#include "machine/host_support/pixel_buffer.h"
 #include "machine/screen.h"
 
 namespace quorvane {

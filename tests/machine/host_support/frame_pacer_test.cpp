@@ -1,4 +1,4 @@
-#include "machine/frame_pacer.h"
+#include "machine/host_support/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

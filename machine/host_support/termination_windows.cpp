@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "machine/termination.h"
+#include "machine/host_support/termination.h"
 
 namespace quorvane {
 namespace {

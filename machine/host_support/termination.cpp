@@ -1,4 +1,4 @@
-#include "machine/termination.h"
+#include "machine/host_support/termination.h"
 
 #include <signal.h>
 

@@ -1,4 +1,4 @@
-#include "machine/screenshot_names.h"
+#include "machine/host_support/screenshot_names.h"
 
 #include <cstdio>
 

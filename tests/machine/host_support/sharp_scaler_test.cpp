@@ -1,4 +1,4 @@
-#include "machine/sharp_scaler.h"
+#include "machine/host_support/sharp_scaler.h"
 
 #include <gtest/gtest.h>
 
