@@ -155,6 +155,23 @@ pictures_beside_the_program() {
   [ -z "$(ls ./*.gif 2>/dev/null)" ] || fail "pictures were made in the current folder"
 }
 check "the pictures beside the program" pictures_beside_the_program
+
+# A picture neither in the current folder nor beside the program reads as
+# empty, makes no file, and the message names both places.
+missing_picture() {
+  game_folder
+  mkdir alone
+  cp "$windows/quorvane/quorvane.exe" alone/
+  rm bang.gif
+  mkdir snaps
+  cp "$cases/own_pictures.script" .
+  QUORVANE_WINDOWS_EXE=alone/quorvane.exe "$program" --headless --script own_pictures.script \
+    --snap-dir snaps >out.txt 2>err.txt || fail "status $?: $(cat err.txt)"
+  [ ! -e bang.gif ] && [ ! -e alone/bang.gif ] || fail "a bang.gif was made"
+  grep -q '^quorvane: no bang.gif in .* nor in the folder of quorvane.exe' err.txt ||
+    fail "message: $(cat err.txt)"
+}
+check "a picture in neither place" missing_picture
 "$wineserver" -k
 
 # The window, on a virtual display of its own: the play test of the Linux

@@ -142,9 +142,15 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
 void TellMissingPicture(const std::string& name) {
   std::error_code error;
   const fs::path folder = fs::absolute(name, error).parent_path();
+#ifdef _WIN32
+  // Windows looks beside the program too (image/picture_place.h).
+  std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
+            << " nor in the folder of quorvane.exe: keep the five pictures beside quorvane.exe\n";
+#else
   std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
             << ", the folder the game reads its pictures from: start it beside its pictures with "
                "the installed launcher, quorvane, or with ./play.sh in its source folder\n";
+#endif
 }
 
 #if QUORVANE_VIDEO
