@@ -3,7 +3,8 @@
 # one from xvfb-run), for tools/test-windows.sh: the Linux window's play test
 # (the controls box exactly as the headless snapshot at 960 x 720 and resized,
 # PrintScreen, play to the closing screen, status 0), then with a window
-# manager Alt+Enter into fullscreen and back, and the game played to its end.
+# manager Alt+Enter into fullscreen and back, and the game played to its end;
+# and Ctrl+C in the console (a terminal in tmux) ending the game.
 # Usage: test-window.sh NATIVE_BUILD
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -55,3 +56,25 @@ xdotool key space
 await_end 100
 [ "$status" -eq 0 ] || fail "exit status $status, not 0"
 echo "played to the end: exit status 0"
+
+# Ctrl+C typed in the console (a terminal under Wine, in tmux) while the
+# window is open ends the game with status 0, and the terminal echoes again.
+# A tmux server of its own, which takes this environment (the display, Wine's prefix).
+tmux() { command tmux -L "quorvane-windows-$$" "$@"; }
+session=game
+tmux new-session -d -s "$session" -x 120 -y 30 "bash --norc --noprofile"
+trap 'tmux kill-server 2>/dev/null; kill $manager 2>/dev/null; cleanup; "$wineserver" -k 2>/dev/null || true' EXIT
+tmux send-keys -t "$session" "$(printf '%q ' "$program"); echo status=\$?" Enter
+window=$(timeout 30 xdotool search --sync --name '^Quorvane$' | head -n 1) ||
+  fail "no window within 30 s from the console"
+tmux send-keys -t "$session" C-c
+for _ in $(seq 100); do
+  tmux capture-pane -p -t "$session" | grep -q '^status=' && break
+  sleep 0.1
+done
+tmux send-keys -t "$session" "echo echoed" Enter
+sleep 0.5
+screen=$(tmux capture-pane -p -t "$session")
+grep -q 'status=0$' <<<"$screen" || fail "Ctrl+C in the console: $screen"
+grep -qx 'echoed' <<<"$screen" || fail "the terminal does not echo after the game: $screen"
+echo "Ctrl+C in the console: exit status 0, the terminal as it was"
