@@ -30,7 +30,7 @@ fs::path ProgramFolder() {
 std::string PicturePlace(const std::string& name) {
   std::error_code error;
   const fs::path asGiven(name);
-  if (asGiven.is_absolute() || asGiven.has_root_path() || fs::exists(asGiven, error)) return name;
+  if (asGiven.has_root_path() || fs::exists(asGiven, error)) return name;
   const fs::path folder = ProgramFolder();
   if (folder.empty()) return name;
   const fs::path beside = folder / asGiven;
