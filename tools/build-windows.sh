@@ -112,18 +112,17 @@ for picture in main player bang evilbomb bullet; do
   cp "$out/game/game/$picture.gif" "$stage/"
 done
 # Text files with Windows line ends, for every editor there.
-to_crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
+crlf() { sed 's/\r$//; s/$/\r/'; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/game/CMakeCache.txt")
-sed "s/@VERSION@/$version/" "$root/tools/windows/README.txt" >"$out/README.txt"
-to_crlf "$out/README.txt" "$stage/README.txt"
-to_crlf "$root/debian/copyright" "$stage/licences/quorvane.txt"
+sed "s/@VERSION@/$version/" "$root/tools/windows/README.txt" | crlf >"$stage/README.txt"
+crlf <"$root/debian/copyright" >"$stage/licences/quorvane.txt"
 for source in "${sdl_source}_$sdl_version" "${png_source}_$png_version"; do
-  to_crlf "$out/sources/$source/debian/copyright" "$stage/licences/${source%%_*}.txt"
+  crlf <"$out/sources/$source/debian/copyright" >"$stage/licences/${source%%_*}.txt"
 done
 # What MinGW-w64 links into the program: zlib, its C runtime and thread
 # library, GCC's runtime libraries.
 for package in libz-mingw-w64-dev mingw-w64-x86-64-dev gcc-mingw-w64-base; do
-  to_crlf "/usr/share/doc/$package/copyright" "$stage/licences/$package.txt"
+  crlf <"/usr/share/doc/$package/copyright" >"$stage/licences/$package.txt"
 done
 
 rm -f "$out/quorvane-windows-x64.zip"
