@@ -72,14 +72,15 @@ check "every whole-game case as its golden files say" env -u DISPLAY \
 
 # Files that Windows has too: a full disk (Wine's /dev/full answers as a full
 # disk does), a folder that is not there, one file named twice, the script as
-# a folder, folders as pictures, and a recording cut by a failed write.
+# a folder, folders as pictures, a recording cut by a failed write, messages
+# with control bytes, and standard error closed at the start.
 # Without a Windows meaning: FIFOs, /dev/stdin and devices as files, the size
 # limit (SIGXFSZ), POSIX signals, links.
 shared_bad_files='Cases/BadPath.*/trace_on_a_full_disk:*/recording_on_a_full_disk'
 shared_bad_files+=':*/trace_in_a_folder_that_is_not_there:*/trace_and_recording_in_one_file'
 shared_bad_files+=':*/recording_over_the_script:*/script_is_a_folder'
 shared_bad_files+=':*/folder_as_player:*/folder_as_bang:*/folder_as_evilbomb:*/folder_as_bullet'
-shared_bad_files+=':CutRecording.*'
+shared_bad_files+=':CutRecording.*:QuotedText.*:ClosedStandardError.*'
 check "the bad-file cases Windows shares" env -u DISPLAY \
   "$native/tests/game/desktop/bad_files_tests" --gtest_filter="$shared_bad_files" --gtest_brief=1
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "machine/host_support/picture_filter.h"
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -150,7 +151,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& argument
     const Option* option = FindOption(name);
     if (option == nullptr) {
       parsed.error = (argument.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
-                     std::string(argument) + "'";
+                     PrintableText(argument) + "'";
       return parsed;
     }
     std::string_view value;

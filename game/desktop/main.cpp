@@ -1,11 +1,9 @@
 // The program on the desktop: reads the command line, makes the host (a
 // window, or a script without one) and runs the game on it.
-#include <signal.h>
 #include <unistd.h>
 
 #include <cwctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 
 #include "game/desktop/command_line.h"
 #include "game/desktop/exit_status.h"
+#include "game/desktop/process_start.h"
 #include "game/run_program.h"
 #include "game/trace_writer.h"
 #include "machine/headless/headless_host.h"
@@ -23,9 +22,11 @@
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
+#include "machine/host_kit/script_file.h"
 #include "machine/host_kit/script_player.h"
 #include "machine/host_support/termination.h"
 #include "machine/machine.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 #include "machine/sdl/sdl_host.h"
 #if QUORVANE_VIDEO
@@ -44,28 +45,6 @@ namespace fs = std::filesystem;
 int Refuse(const std::string& message) {
   std::cerr << "quorvane: " << message << "\n";
   return kRefusedStatus;
-}
-
-// The script's text, or nothing with the reason when it cannot be had. A
-// script is a file or a pipe (such as `--script <(make-script)` gives); a
-// folder or a device is no script.
-std::optional<std::string> ReadScript(const std::string& path, std::string& reason) {
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (fs::is_directory(status)) {
-    reason = ": it is a folder";
-    return std::nullopt;
-  }
-  if (!error && !fs::is_regular_file(status) && !fs::is_fifo(status)) {
-    reason = ": it is not a file";
-    return std::nullopt;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
 }
 
 // Where a name leads once its links are followed, also a link to a file that
@@ -116,11 +95,11 @@ std::optional<std::string> FileNamedTwice(const CommandLine& options) {
     for (std::size_t j = i + 1; j < std::size(outputs); ++j) {
       const auto& [otherName, other] = outputs[j];
       if (!other->empty() && SameFile(*file, *other)) {
-        return std::string(name) + " and " + otherName + " name one file: " + *other;
+        return std::string(name) + " and " + otherName + " name one file: " + PrintableText(*other);
       }
     }
     if (!script.empty() && SameFile(*file, script)) {
-      return "the script " + script + " would be written over by " + name;
+      return "the script " + PrintableText(script) + " would be written over by " + name;
     }
   }
   return std::nullopt;
@@ -133,7 +112,8 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
   if (path.empty()) return nullptr;
   auto file = std::make_unique<LineFile>(what, path, std::cerr);
   std::string reason;
-  if (!file->Open(reason)) failure = "cannot write " + what + " " + path + ": " + reason;
+  if (!file->Open(reason))
+    failure = "cannot write " + what + " " + PrintableText(path) + ": " + reason;
   return file;
 }
 
@@ -144,10 +124,12 @@ void TellMissingPicture(const std::string& name) {
   const fs::path folder = fs::absolute(name, error).parent_path();
 #ifdef _WIN32
   // Windows looks beside the program too (image/picture_place.h).
-  std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
+  std::cerr << "quorvane: no " << PrintableText(fs::path(name).filename().string()) << " in "
+            << PrintableText(folder.string())
             << " nor in the folder of quorvane.exe: keep the five pictures beside quorvane.exe\n";
 #else
-  std::cerr << "quorvane: no " << fs::path(name).filename().string() << " in " << folder.string()
+  std::cerr << "quorvane: no " << PrintableText(fs::path(name).filename().string()) << " in "
+            << PrintableText(folder.string())
             << ", the folder the game reads its pictures from: start it beside its pictures with "
                "the installed launcher, quorvane, or with ./play.sh in its source folder\n";
 #endif
@@ -167,22 +149,50 @@ struct VideoRender {
   RenderProgress progress;
 };
 
-// The frames that the run of the script makes, from a run that only counts
-// them: the script's snapshots are left out, so that nothing is written.
-std::int64_t FramesOfRun(const std::vector<ScriptCommand>& commands) {
-  std::vector<ScriptCommand> quiet;
-  for (const ScriptCommand& command : commands) {
-    if (!std::holds_alternative<command::Snap>(command)) quiet.push_back(command);
+// What the run of the script shows, from a run that only counts its frames:
+// the script's snapshots are left out, so that nothing is written.
+struct CountedRun {
+  std::int64_t frames = 0;
+  std::string printed;         // what the run printed, such as a picture's fault
+  std::string missingPicture;  // the picture whose absence ended the run, if one did
+};
+
+// The commands of a script but its snapshots.
+class WithoutSnapshots final : public ScriptSource {
+ public:
+  explicit WithoutSnapshots(ScriptSource& commands) : commands_(commands) {}
+  std::optional<ScriptCommand> Next() override {
+    std::optional<ScriptCommand> command = commands_.Next();
+    while (command && std::holds_alternative<command::Snap>(*command)) command = commands_.Next();
+    return command;
   }
+
+ private:
+  ScriptSource& commands_;
+};
+
+CountedRun CountRun(ScriptFile& script) {
+  WithoutSnapshots quiet(script.Commands());
   std::ostringstream unheard;
-  ScriptPlayer player(std::move(quiet), ".", unheard);
+  ScriptPlayer player(quiet, ".", unheard);
   RenderHost counter(player, nullptr, nullptr, unheard);
+  std::string missingPicture;
   try {
     Machine machine(counter);
     RunProgram(machine);
-  } catch (const ProgramEnd&) {
+  } catch (const ProgramEnd& end) {
+    missingPicture = end.missingFile;
   }
-  return counter.Frames();
+  return {counter.Frames(), counter.Printed(), missingPicture};
+}
+
+// Why a render stopped before its run's end, from the run's status; empty
+// when it did not.
+std::string CutShortBy(int status) {
+  if (status == kOutputFailedStatus) return "the trace or the recording could not be written";
+  if (status == kSnapshotFailedStatus) return "a snapshot could not be written";
+  if (TerminationRequested()) return "asked to end";
+  return "";
 }
 #else
 struct VideoRender {
@@ -193,12 +203,14 @@ struct VideoRender {
 // Plays the run on its hosts and gives its exit status. Every end of the
 // program, also one inside a host, arrives here as a ProgramEnd. With a
 // render, the run goes into its video and no window opens.
-int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
-         LineFile* recordFile, VideoRender* render) {
-  const bool scripted = options.headless || !options.scriptFile.empty();
+int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, LineFile* recordFile,
+         VideoRender* render) {
   std::unique_ptr<ScriptPlayer> player;
-  if (scripted) {
-    player = std::make_unique<ScriptPlayer>(std::move(commands), options.snapDirectory, std::cerr);
+  if (script) {
+    player = std::make_unique<ScriptPlayer>(script->Commands(), options.snapDirectory, std::cerr);
+  } else if (options.headless) {
+    player = std::make_unique<ScriptPlayer>(std::vector<ScriptCommand>(), options.snapDirectory,
+                                            std::cerr);
   }
   // The window's captures take the run's recording so far, kept here (unused
   // where videos are not built).
@@ -254,26 +266,48 @@ int Play(const CommandLine& options, std::vector<ScriptCommand> commands, LineFi
 #if QUORVANE_VIDEO
 // Renders the run of the script to the video, and gives the exit status: that
 // of the run, or kVideoFailedStatus when the video could not be written.
-int Render(const CommandLine& options, std::vector<ScriptCommand> commands, LineFile* traceFile,
+int Render(const CommandLine& options, ScriptFile& script, LineFile* traceFile,
            LineFile* recordFile) {
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(options.videoFile, options.videoCodec).format;
   settings.size = FrameSize::OfScale(options.videoScale);
-  VideoRender render(options.videoFile, settings, FramesOfRun(commands));
-  if (!render.recorder.Open(options.videoFile)) {
-    return Refuse(render.recorder.File().Failure());
+  const CountedRun counted = CountRun(script);
+  if (TerminationRequested()) {
+    std::cerr << "quorvane: stopped before the first frame (asked to end); no video written\n";
+    return 0;
   }
-  int status = Play(options, std::move(commands), traceFile, recordFile, &render);
-  // A video that failed is gone already; what was rendered otherwise makes a
-  // whole file, also when the run was cut short.
+  if (counted.frames == 0) {
+    // What the run printed says why, as a picture it could not read.
+    std::cerr << counted.printed;
+    if (!counted.missingPicture.empty()) TellMissingPicture(counted.missingPicture);
+    std::cerr << "quorvane: cannot make the video " << PrintableText(options.videoFile)
+              << ": the run ends before its first frame\n";
+    return kVideoFailedStatus;
+  }
+  VideoRender render(options.videoFile, settings, counted.frames);
+  if (!render.recorder.Open(options.videoFile)) {
+    // A name that cannot be a video is refused; a file that takes no writes
+    // fails as it would during the run.
+    std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
+    return render.recorder.File().Created() ? kVideoFailedStatus : kRefusedStatus;
+  }
+  int status = Play(options, &script, traceFile, recordFile, &render);
+  // A video that failed is gone already.
   if (!render.recorder.File().Failure().empty()) return status;
+  const std::string cutShortBy = CutShortBy(status);
+  const VideoClock& clock = render.recorder.Clock();
+  if (clock.Frames() == 0) {
+    // Nothing to show: the file goes with the recorder.
+    std::cerr << "quorvane: stopped before the first frame ("
+              << (cutShortBy.empty() ? "the run ended" : cutShortBy) << "); no video written\n";
+    return status;
+  }
+  // What was rendered makes a whole file, also when the run was cut short.
   if (!render.recorder.Finish()) {
     std::cerr << "quorvane: " << render.recorder.File().Failure() << "\n";
     return kVideoFailedStatus;
   }
-  const VideoClock& clock = render.recorder.Clock();
-  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()),
-                         TerminationRequested());
+  render.progress.Finish(clock.Frames(), VideoClock::Seconds(clock.Ticks()), cutShortBy);
   return status;
 }
 #endif
@@ -288,18 +322,18 @@ int Run(const CommandLine& options) {
     return Refuse("--video: this program was built without videos (FFmpeg's libraries)");
 #endif
   }
-  std::vector<ScriptCommand> commands;
+  std::unique_ptr<ScriptFile> script;
   if (!options.scriptFile.empty()) {
+    script = std::make_unique<ScriptFile>();
     std::string reason;
-    const auto text = ReadScript(options.scriptFile, reason);
-    if (!text) return Refuse("cannot read the script " + options.scriptFile + reason);
-    ParsedScript parsed = ParseScript(*text);
-    if (parsed.error) {
-      std::cerr << options.scriptFile << ":" << parsed.error->lineNumber << ": "
-                << parsed.error->message << "\n";
+    std::optional<ScriptError> bad;
+    if (!script->Open(options.scriptFile, reason, bad)) {
+      if (!bad)
+        return Refuse("cannot read the script " + PrintableText(options.scriptFile) + reason);
+      std::cerr << PrintableText(options.scriptFile) << ":" << bad->lineNumber << ": "
+                << bad->message << "\n";
       return kRefusedStatus;
     }
-    commands = std::move(parsed.commands);
   }
   std::string failure;
   const std::unique_ptr<LineFile> trace = CreateOutput("the trace", options.traceFile, failure);
@@ -310,11 +344,18 @@ int Run(const CommandLine& options) {
 
   int status = 0;
   if (options.videoFile.empty()) {
-    status = Play(options, std::move(commands), trace.get(), record.get(), nullptr);
+    status = Play(options, script.get(), trace.get(), record.get(), nullptr);
   } else {
 #if QUORVANE_VIDEO
-    status = Render(options, std::move(commands), trace.get(), record.get());
+    // The command line names a script with every video.
+    status = Render(options, *script, trace.get(), record.get());
 #endif
+  }
+  // A script changed while it played ends at its first bad line.
+  if (script && script->Error()) {
+    std::cerr << PrintableText(options.scriptFile) << ":" << script->Error()->lineNumber << ": "
+              << script->Error()->message << "\n";
+    status = kRefusedStatus;
   }
   for (LineFile* file : {record.get(), trace.get()}) {
     try {
@@ -331,6 +372,7 @@ int Run(const CommandLine& options) {
 
 int main(int argc, char** argv) {
   using namespace quorvane;
+  PrepareProcess();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(arguments);
   if (parsed.error) {
@@ -345,11 +387,5 @@ int main(int argc, char** argv) {
     std::cout << kVersionText << "\n";
     return 0;
   }
-  // A file grown past the size limit fails its write, which is then reported,
-  // instead of killing the program. Windows has no such limit.
-#ifdef SIGXFSZ
-  signal(SIGXFSZ, SIG_IGN);
-#endif
-  CatchTerminationSignals();
   return Run(parsed.options);
 }

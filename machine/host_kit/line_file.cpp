@@ -6,21 +6,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "machine/host_kit/own_file_flags.h"
 #include "machine/host_support/run_status.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
-namespace {
-
-// Not inherited by programs started from this one; on Windows also written
-// byte for byte, without line ends turned into CR LF.
-#ifdef _WIN32
-constexpr int kPrivateFile = O_NOINHERIT | O_BINARY;
-#else
-constexpr int kPrivateFile = O_CLOEXEC;
-#endif
-
-}  // namespace
 
 LineFile::LineFile(std::string what, std::string path, std::ostream& diagnostics)
     : what_(std::move(what)), path_(std::move(path)), diagnostics_(diagnostics) {
@@ -33,7 +24,7 @@ LineFile::~LineFile() {
 }
 
 bool LineFile::Open(std::string& failure) {
-  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kPrivateFile, 0666);
+  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOwnFile, 0666);
   if (descriptor_ >= 0) return true;
   failure = std::strerror(errno);
   return false;
@@ -85,8 +76,8 @@ bool LineFile::WriteLine() {
 void LineFile::Fail(int error) {
   failed_ = true;
   line_.clear();
-  diagnostics_ << "quorvane: cannot write " << what_ << " " << path_ << ": " << std::strerror(error)
-               << "\n";
+  diagnostics_ << "quorvane: cannot write " << what_ << " " << PrintableText(path_) << ": "
+               << std::strerror(error) << "\n";
   throw ProgramEnd{kOutputFailedStatus};
 }
 

@@ -1,6 +1,8 @@
 #include "machine/host_kit/png_snapshot.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,6 +10,8 @@
 #include <cstring>
 
 #include "machine/host_kit/move_into_place.h"
+#include "machine/host_kit/own_file_flags.h"
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -49,20 +53,28 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
                   EightBitComponent(entry.blue)};
   }
   const std::string partial = path + ".tmp";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  // The partial file is made anew, never opened through what is at its name
+  // (a file left by a run that was killed, or a link to a file elsewhere):
+  // that is taken away first, and the new file is created exclusively.
+  ::unlink(partial.c_str());
+  const int descriptor =
+      ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | kNotThroughALink | kOwnFile, 0666);
+  std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
   if (file == nullptr) {
-    failure = "cannot create " + partial + ": " + std::strerror(errno);
+    if (descriptor >= 0) ::close(descriptor);
+    failure = "cannot create " + PrintableText(partial) + ": " + std::strerror(errno);
     return false;
   }
   const bool encoded = EncodePng(file, screen.memory.data(), colours);
   const bool closed = std::fclose(file) == 0;
   if (!encoded || !closed) {
-    failure = "cannot write " + partial;
+    failure = "cannot write " + PrintableText(partial);
     std::remove(partial.c_str());
     return false;
   }
   if (!MoveIntoPlace(partial, path)) {
-    failure = "cannot rename " + partial + " to " + path + ": " + std::strerror(errno);
+    failure = "cannot rename " + PrintableText(partial) + " to " + PrintableText(path) + ": " +
+              std::strerror(errno);
     std::remove(partial.c_str());
     return false;
   }

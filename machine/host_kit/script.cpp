@@ -2,6 +2,7 @@
 
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/key_names.h"
+#include "machine/printable_text.h"
 
 namespace quorvane {
 namespace {
@@ -69,7 +70,7 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
   if (name == "clock") {
     if (args.size() != 1) return std::string("clock needs one time HH:MM:SS.CC");
     const auto time = ParseClockText(args[0]);
-    if (!time) return "clock cannot read the time '" + std::string(args[0]) + "' (HH:MM:SS.CC)";
+    if (!time) return "clock cannot read the time '" + PrintableText(args[0]) + "' (HH:MM:SS.CC)";
     return command::SetClock{*time};
   }
   if (name == "clock-step") {
@@ -92,7 +93,7 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
     command::QueueKeys queue;
     for (std::string_view word : args) {
       const auto key = KeyFromName(word);
-      if (!key) return "unknown key name '" + std::string(word) + "'";
+      if (!key) return "unknown key name '" + PrintableText(word) + "'";
       queue.keys.push_back(*key);
     }
     return queue;
@@ -108,37 +109,46 @@ LineResult ParseCommand(std::string_view name, std::string_view rest) {
     command::QueueReadings queue;
     for (std::string_view word : args) {
       const auto time = ParseClockReading(word);
-      if (!time) return "readings cannot read the time '" + std::string(word) + "'";
+      if (!time) return "readings cannot read the time '" + PrintableText(word) + "'";
       queue.times.push_back(*time);
     }
     return queue;
   }
-  return "unknown command '" + std::string(name) + "'";
+  return "unknown command '" + PrintableText(name) + "'";
 }
 
 }  // namespace
+
+ParsedLine ParseScriptLine(std::string_view line) {
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  if (line.empty() || line.front() == '#') return {};
+  std::size_t nameEnd = 0;
+  while (nameEnd < line.size() && !IsBlank(line[nameEnd])) ++nameEnd;
+  LineResult result = ParseCommand(line.substr(0, nameEnd), line.substr(nameEnd));
+  if (auto* message = std::get_if<std::string>(&result)) return {std::nullopt, std::move(*message)};
+  return {std::get<ScriptCommand>(std::move(result)), std::nullopt};
+}
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript parsed;
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-    if (line.empty() || line.front() == '#') continue;
-
-    std::size_t nameEnd = 0;
-    while (nameEnd < line.size() && !IsBlank(line[nameEnd])) ++nameEnd;
-    LineResult result = ParseCommand(line.substr(0, nameEnd), line.substr(nameEnd));
-    if (auto* message = std::get_if<std::string>(&result)) {
+    // A line ends at "\n", "\r\n" or a lone "\r".
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    const std::size_t breakSize = end != std::string_view::npos && text[end] == '\r' &&
+                                          end + 1 < text.size() && text[end + 1] == '\n'
+                                      ? 2
+                                      : 1;
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + breakSize);
+    ParsedLine result = ParseScriptLine(line);
+    if (result.error) {
       parsed.commands.clear();
-      parsed.error = ScriptError{lineNumber, std::move(*message)};
+      parsed.error = ScriptError{lineNumber, std::move(*result.error)};
       return parsed;
     }
-    parsed.commands.push_back(std::get<ScriptCommand>(std::move(result)));
+    if (result.command) parsed.commands.push_back(std::move(*result.command));
   }
   return parsed;
 }

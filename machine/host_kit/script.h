@@ -47,7 +47,16 @@ struct ParsedScript {
   std::optional<ScriptError> error;
 };
 
+// One line of a script, without its line break: its command, none for a
+// blank line or a comment, or what is wrong with it.
+struct ParsedLine {
+  std::optional<ScriptCommand> command;
+  std::optional<std::string> error;
+};
+ParsedLine ParseScriptLine(std::string_view line);
+
 // One command a line; blank lines and lines that start with "#" are skipped.
+// A line ends at "\n", "\r\n" or a lone "\r".
 ParsedScript ParseScript(std::string_view text);
 
 }  // namespace quorvane

@@ -3,13 +3,37 @@
 #include "machine/host_kit/clock_text.h"
 #include "machine/host_kit/png_snapshot.h"
 #include "machine/host_support/run_status.h"
+#include "machine/printable_text.h"
 #include "machine/program_end.h"
 
 namespace quorvane {
 
+namespace {
+
+// The commands of a script already parsed.
+class CommandList final : public ScriptSource {
+ public:
+  explicit CommandList(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+  std::optional<ScriptCommand> Next() override {
+    if (next_ == commands_.size()) return std::nullopt;
+    return std::move(commands_[next_++]);
+  }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(ScriptSource& commands, std::string snapDirectory,
+                           std::ostream& diagnostics)
+    : commands_(commands), snapDirectory_(std::move(snapDirectory)), diagnostics_(diagnostics) {}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, std::string snapDirectory,
                            std::ostream& diagnostics)
-    : commands_(std::move(commands)),
+    : owned_(std::make_unique<CommandList>(std::move(commands))),
+      commands_(*owned_),
       snapDirectory_(std::move(snapDirectory)),
       diagnostics_(diagnostics) {}
 
@@ -39,7 +63,14 @@ TimeOfDay ScriptPlayer::ReadTimeOfDay(const Screen& screen) {
 
 void ScriptPlayer::GoOn(const Screen& screen) {
   started_ = true;
-  while (pollsToLet_ == 0 && next_ < commands_.size()) Run(screen, commands_[next_++]);
+  while (pollsToLet_ == 0 && !ended_) {
+    const std::optional<ScriptCommand> command = commands_.Next();
+    if (command) {
+      Run(screen, *command);
+    } else {
+      ended_ = true;
+    }
+  }
 }
 
 void ScriptPlayer::Run(const Screen& screen, const ScriptCommand& command) {
@@ -61,8 +92,8 @@ void ScriptPlayer::Run(const Screen& screen, const ScriptCommand& command) {
 void ScriptPlayer::TakeSnapshot(const Screen& screen, const std::string& name) {
   const std::string path = snapDirectory_ + "/" + name + ".png";
   if (!screen.graphicsMode) {
-    diagnostics_ << "snap " << name << ": the start-up text screen is showing; " << path
-                 << " not written\n";
+    diagnostics_ << "snap " << name << ": the start-up text screen is showing; "
+                 << PrintableText(path) << " not written\n";
     return;
   }
   std::string failure;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "machine/host_kit/script.h"
+#include "machine/host_kit/script_source.h"
 #include "machine/host_support/input_feed.h"
 #include "machine/key_stroke.h"
 #include "machine/screen.h"
@@ -21,6 +23,8 @@ namespace quorvane {
 class ScriptPlayer final : public InputFeed {
  public:
   // Snapshots go to snapDirectory/NAME.png; problems are told on diagnostics.
+  // The source outlives the player.
+  ScriptPlayer(ScriptSource& commands, std::string snapDirectory, std::ostream& diagnostics);
   ScriptPlayer(std::vector<ScriptCommand> commands, std::string snapDirectory,
                std::ostream& diagnostics);
 
@@ -36,8 +40,9 @@ class ScriptPlayer final : public InputFeed {
   void Run(const Screen& screen, const ScriptCommand& command);
   void TakeSnapshot(const Screen& screen, const std::string& name);
 
-  std::vector<ScriptCommand> commands_;
-  std::size_t next_ = 0;
+  std::unique_ptr<ScriptSource> owned_;  // the commands, when they were given as a list
+  ScriptSource& commands_;
+  bool ended_ = false;  // the commands have run out
   bool started_ = false;
   int pollsToLet_ = 0;  // polls still to happen before the script goes on
   std::vector<KeyStroke> keysForNextPoll_;

@@ -21,7 +21,13 @@ void CatchTerminationSignals() {
   struct sigaction action {};
   action.sa_handler = RequestTermination;
   sigemptyset(&action.sa_mask);
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // A signal that the program was started with ignored stays ignored, as
+    // nohup, or a shell for a command in the background, meant it to be.
+    struct sigaction started {};
+    if (sigaction(signal, nullptr, &started) == 0 && started.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 bool TerminationRequested() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "machine/host.h"
 #include "machine/host_kit/script_player.h"
@@ -31,8 +32,12 @@ class RenderHost : public Host {
   std::int64_t Frames() const { return Clock().Frames(); }
   double Seconds() const { return VideoClock::Seconds(Clock().Ticks()); }
 
+  // What the run printed before its graphics, such as a picture it could not
+  // read: kept, since a render has no terminal to show it on.
+  const std::string& Printed() const { return printed_; }
+
   void AttachScreen(const Screen& screen) override { screen_ = &screen; }
-  void WriteStartupText(std::string_view) override {}
+  void WriteStartupText(std::string_view text) override { printed_ += text; }
   void EnterGraphicsMode() override {}
   std::vector<KeyStroke> PollKeyboard(bool keysWaiting) override;
   void AwaitKeyboard() override {}
@@ -53,6 +58,7 @@ class RenderHost : public Host {
   const Screen* screen_ = nullptr;
   VideoClock clock_;  // without a recorder
   VideoPicture picture_;
+  std::string printed_;
 };
 
 }  // namespace quorvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "machine/printable_text.h"
+
 namespace quorvane {
 namespace {
 
@@ -56,10 +58,13 @@ void RenderProgress::Update(std::int64_t frames, double videoSeconds) {
   lineShown_ = true;
 }
 
-void RenderProgress::Finish(std::int64_t frames, double videoSeconds, bool cutShort) {
+void RenderProgress::Finish(std::int64_t frames, double videoSeconds,
+                            const std::string& cutShortBy) {
   if (lineShown_) out_ << "\r" << kEraseRest;
-  out_ << "quorvane: " << (cutShort ? "stopped early; " : "") << "wrote " << path_ << ": "
-       << ProgressLine(StateAt(frames, videoSeconds)) << "\n"
+  out_ << "quorvane: ";
+  if (!cutShortBy.empty()) out_ << "stopped early (" << cutShortBy << "); ";
+  out_ << "wrote " << PrintableText(path_) << ": " << ProgressLine(StateAt(frames, videoSeconds))
+       << "\n"
        << std::flush;
 }
 

@@ -30,8 +30,9 @@ class RenderProgress {
   RenderProgress(std::ostream& out, bool terminal, std::string path, std::int64_t totalFrames);
 
   void Update(std::int64_t frames, double videoSeconds);
-  // The closing line: what was written, and whether the run was cut short.
-  void Finish(std::int64_t frames, double videoSeconds, bool cutShort);
+  // The closing line: what was written, and why the run was cut short when
+  // it was (cutShortBy, empty when it was not).
+  void Finish(std::int64_t frames, double videoSeconds, const std::string& cutShortBy);
 
  private:
   RenderState StateAt(std::int64_t frames, double videoSeconds) const;

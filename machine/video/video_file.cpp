@@ -9,14 +9,13 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "machine/printable_text.h"
+#include "machine/video/descriptor_io.h"
+#include "machine/video/partial_file.h"
 #include "machine/video/video_clock.h"
 #include "machine/video/yuv_frame.h"
 
@@ -83,7 +82,7 @@ struct VideoFile::State {
   ~State() { Release(); }
 
   bool Fail(const std::string& reason) {
-    if (failure.empty()) failure = "cannot write the video " + path + ": " + reason;
+    if (failure.empty()) failure = "cannot write the video " + PrintableText(path) + ": " + reason;
     return false;
   }
   bool Fail(const std::string& what, int error) {
@@ -103,10 +102,10 @@ struct VideoFile::State {
   void Release();
 
   std::string path;
-  std::string partial;  // where the file is written until it is whole; empty: in its place
+  PartialFile file;
   std::string failure;
+  bool created = false;
   bool opened = false;
-  bool closed = false;
   AVFormatContext* output = nullptr;
   AVCodecContext* video = nullptr;
   AVCodecContext* audio = nullptr;
@@ -129,11 +128,11 @@ void VideoFile::State::Release() {
   avcodec_free_context(&video);
   avcodec_free_context(&audio);
   if (output != nullptr) {
-    if (output->pb != nullptr) avio_closep(&output->pb);
+    CloseDescriptorIo(output->pb);
     avformat_free_context(output);
     output = nullptr;
   }
-  if (!closed && !partial.empty()) std::remove(partial.c_str());
+  file.Discard();
 }
 
 bool VideoFile::State::OpenVideo(const VideoSettings& settings) {
@@ -279,33 +278,24 @@ bool VideoFile::Open(const std::string& path, const VideoSettings& settings) {
   State& s = *state_;
   s.path = path;
   s.size = settings.size;
-  struct stat status {};
-  const bool exists = ::stat(path.c_str(), &status) == 0;
-  if (exists && S_ISDIR(status.st_mode)) return s.Fail("it is a folder");
-  // A device or a pipe is written as it is; a file is made beside its place.
-  const bool inPlace = exists && !S_ISREG(status.st_mode);
-  const std::string target = inPlace ? path : path + ".tmp";
-  if (!inPlace) s.partial = target;
+  std::string reason;
+  if (!s.file.Create(path, reason)) return s.Fail(reason);
+  s.created = true;
 
   const std::string muxer(settings.format.muxer);
-  const int allocated =
-      avformat_alloc_output_context2(&s.output, nullptr, muxer.c_str(), target.c_str());
+  const int allocated = avformat_alloc_output_context2(&s.output, nullptr, muxer.c_str(), nullptr);
   if (allocated < 0 || s.output == nullptr) return s.Fail("no " + muxer + " container", allocated);
   // The same run makes the same file: no random identifiers, no dates.
   s.output->flags |= AVFMT_FLAG_BITEXACT;
+  UseDescriptorAsOutput(*s.output, s.file.Descriptor());
+  if (s.output->pb == nullptr) return s.Fail("", AVERROR(ENOMEM));
   s.packet = av_packet_alloc();
   if (s.packet == nullptr) return s.Fail("", AVERROR(ENOMEM));
   if (!s.OpenVideo(settings) || !s.OpenAudio(settings)) return false;
 
-  const int created = avio_open(&s.output->pb, target.c_str(), AVIO_FLAG_WRITE);
-  if (created < 0) {
-    s.partial.clear();  // nothing was made
-    return s.Fail("", created);
-  }
   AVDictionary* options = nullptr;
-  // An MP4 file is put in order for playing as it loads once it is whole,
-  // which needs it to be a file.
-  if (muxer == "mp4" && !inPlace) av_dict_set(&options, "movflags", "+faststart", 0);
+  // An MP4 file is put in order for playing as it loads once it is whole.
+  if (muxer == "mp4") av_dict_set(&options, "movflags", "+faststart", 0);
   const int header = avformat_write_header(s.output, &options);
   av_dict_free(&options);
   if (header < 0) return s.Fail("", header);
@@ -367,12 +357,9 @@ bool VideoFile::Close() {
   if (trailer < 0) return s.Fail("", trailer);
   avio_flush(s.output->pb);
   if (s.output->pb->error < 0) return s.Fail("", s.output->pb->error);
-  const int closed = avio_closep(&s.output->pb);
-  if (closed < 0) return s.Fail("", closed);
-  if (!s.partial.empty() && std::rename(s.partial.c_str(), s.path.c_str()) != 0) {
-    return s.Fail("cannot rename " + s.partial + " to " + s.path + ": " + std::strerror(errno));
-  }
-  s.closed = true;
+  CloseDescriptorIo(s.output->pb);
+  std::string reason;
+  if (!s.file.Complete(reason)) return s.Fail(reason);
   s.opened = false;
   s.Release();
   return true;
@@ -380,6 +367,10 @@ bool VideoFile::Close() {
 
 std::int64_t VideoFile::FramesWritten() const {
   return state_->frames;
+}
+
+bool VideoFile::Created() const {
+  return state_->created;
 }
 
 const std::string& VideoFile::Failure() const {

@@ -20,9 +20,11 @@ struct VideoSettings {
 
 // A video file being written through FFmpeg's libraries: frames at the
 // display's rate (70086/1000 per second, each frame one period long) and a
-// mono sound track. The file is written beside its place (NAME.tmp) and
-// renamed into it when it is closed, so it appears whole or not at all; a
-// device or a pipe named as the video is written as it is.
+// mono sound track. The file is written under a fresh name beside its place
+// and renamed into it when it is closed, so it appears whole or not at all
+// (machine/video/partial_file.h); the libraries write only to that file, so
+// that a name is never taken as a URL. A name that is there and not a file (a
+// folder, a FIFO, a device) is refused.
 //
 // The first thing that fails is kept as the failure, and everything after it
 // does nothing: every call returns false from then on. A file never closed,
@@ -34,8 +36,11 @@ class VideoFile {
   VideoFile(const VideoFile&) = delete;
   VideoFile& operator=(const VideoFile&) = delete;
 
-  // Opens the encoders and creates the file.
+  // Creates the file and opens the encoders.
   bool Open(const std::string& path, const VideoSettings& settings);
+  // Whether Open created the file: a failure before it is one of the name
+  // (refused), one after it one of writing.
+  bool Created() const;
 
   // The next frame: Size().width x Size().height pixels 0x00RRGGBB, rows from
   // the top.

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <initializer_list>
 
+#include "machine/printable_text.h"
+
 namespace quorvane {
 namespace {
 
@@ -78,7 +80,7 @@ ChosenFormat ChooseVideoFormat(std::string_view path, std::string_view codec) {
       std::find_if(Containers().begin(), Containers().end(),
                    [&](const ContainerEntry& entry) { return entry.extension == extension; });
   if (container == Containers().end()) {
-    chosen.error = "the video " + std::string(path) +
+    chosen.error = "the video " + PrintableText(path) +
                    " needs a name ending in .mp4, .webm or .mkv, which says what it holds";
     return chosen;
   }
@@ -87,7 +89,7 @@ ChosenFormat ChooseVideoFormat(std::string_view path, std::string_view codec) {
     const auto entry = std::find_if(kCodecs.begin(), kCodecs.end(),
                                     [&](const CodecEntry& e) { return e.name == Lower(codec); });
     if (entry == kCodecs.end()) {
-      chosen.error = "unknown video codec '" + std::string(codec) + "': " + CodecNames();
+      chosen.error = "unknown video codec '" + PrintableText(codec) + "': " + CodecNames();
       return chosen;
     }
     video = entry->codec;

@@ -42,16 +42,20 @@ void CloseEnd(int& end) {
 
 // In the child, before exec: only calls that are safe after fork.
 [[noreturn]] void BecomeProgram(const char* folder, char* const* argv, int input, int output,
-                                int error, int report, long long fileSizeLimit) {
+                                int error, bool errorClosed, const std::vector<int>& ignored,
+                                int report, long long fileSizeLimit) {
   if (folder != nullptr && ::chdir(folder) != 0) Fail(report);
-  if (fileSizeLimit > 0) {
-    const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+  if (fileSizeLimit != 0) {
+    const auto bytes = static_cast<rlim_t>(fileSizeLimit < 0 ? 0 : fileSizeLimit);
+    const rlimit limit{bytes, bytes};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) Fail(report);
   }
   if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0 ||
       ::dup2(error, STDERR_FILENO) < 0) {
     Fail(report);
   }
+  if (errorClosed) ::close(STDERR_FILENO);
+  for (const int signal : ignored) ::signal(signal, SIG_IGN);
   ::execvp(argv[0], argv);
   Fail(report);
 }
@@ -183,7 +187,8 @@ ProgramResult RunProgram(const ProgramCall& call) {
   }
   if (child == 0) {
     BecomeProgram(call.folder.empty() ? nullptr : call.folder.c_str(), argv.data(), childInput,
-                  childOutput, childError, report.Write(), call.fileSizeLimit);
+                  childOutput, childError, call.errorClosed, call.ignoredSignals, report.Write(),
+                  call.fileSizeLimit);
   }
 
   // The parent keeps only its own ends, so that each stream ends when the child's does.

@@ -27,11 +27,17 @@ struct ProgramCall {
   std::filesystem::path outputFile;
   std::filesystem::path errorFile;
   bool errorsJoinOutput = false;
+  // Standard error closed when it starts, as 2>&- does.
+  bool errorClosed = false;
 
+  // Signals the program is started with ignored, as nohup ignores SIGHUP.
+  std::vector<int> ignoredSignals;
   // A signal sent to the program once it has run this long; none when zero.
   std::chrono::milliseconds signalAfter{0};
   int signalToSend = SIGTERM;
-  // The largest file it may write, in bytes, as `ulimit -f` sets it; none when zero.
+  // The largest file it may write, in bytes, as `ulimit -f` sets it; none when
+  // zero, and no byte at all with kNothingWritten.
+  static constexpr long long kNothingWritten = -1;
   long long fileSizeLimit = 0;
 };
 

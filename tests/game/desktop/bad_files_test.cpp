@@ -299,6 +299,72 @@ TEST(CutRecording, ReplaysUpToItsCut) {
   EXPECT_GT(cuts, 20);
 }
 
+// Messages quote names, arguments and script lines with their control bytes
+// escaped and cut when long, so that quoting them cannot work the terminal.
+TEST(QuotedText, MessagesShowControlBytesEscapedAndLongTextCut) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string script;  // bad.script
+    std::string shown;   // a part of standard error
+  };
+  const std::string title = "\x1B]0;owned\x07\x1B[2J";
+  const Case cases[] = {
+      {"script_command",
+       {"--headless", "--script", "bad.script"},
+       title + "\n",
+       "bad.script:1: unknown command '\\e]0;owned\\x07\\e[2J'"},
+      {"script_key",
+       {"--headless", "--script", "bad.script"},
+       "key a " + title + "\n",
+       "bad.script:1: unknown key name '\\e]0;owned\\x07\\e[2J'"},
+      {"ten_megabyte_line",
+       {"--headless", "--script", "bad.script"},
+       std::string(10'000'000, 'w') + "\n",
+       "bad.script:1: unknown command '" + std::string(512, 'w') + "...'"},
+      {"script_name", {"--headless", "--script", title}, "", "cannot read the script \\e]0;owned"},
+      {"trace_name",
+       {"--headless", "--script", "bad.script", "--trace", title + "/t.jsonl"},
+       "wait\n",
+       "cannot write the trace \\e]0;owned\\x07\\e[2J/t.jsonl: "},
+      {"option", {"--" + title}, "", "unknown option '--\\e]0;owned"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder game;
+    WriteWholeFile(game / "bad.script", c.script);
+    const ProgramResult result = game.Run(c.arguments);
+    EXPECT_EQ(result.exitStatus, 2) << result.standardError;
+    EXPECT_NE(result.standardError.find(c.shown), std::string::npos) << result.standardError;
+    EXPECT_LT(result.standardError.size(), 2000u);
+    for (const char byte : result.standardError) {
+      ASSERT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << result.standardError;
+    }
+  }
+}
+
+// Started with standard error closed, the program writes its messages
+// nowhere rather than into the first file it opens: the trace of a run whose
+// type-ahead overflows is the same as with standard error open.
+TEST(ClosedStandardError, MessagesStayOutOfTheTrace) {
+  GameFolder game;
+  std::string script = GameScript(20);
+  script.insert(script.rfind("key q"), "key a a a a a a a a a a a a a a a a a a a a\nwait\n");
+  WriteWholeFile(game / "play.script", script);
+  ProgramCall call;
+  call.program = QUORVANE_PROGRAM;
+  call.folder = game.folder.Path();
+  call.arguments = PlayWith({"--trace", "open.jsonl"});
+  const ProgramResult open = RunProgram(call);
+  ASSERT_EQ(open.exitStatus, 0) << open.standardError;
+  ASSERT_NE(open.standardError.find("type-ahead full"), std::string::npos) << open.standardError;
+  call.arguments = PlayWith({"--trace", "closed.jsonl"});
+  call.errorClosed = true;
+  const ProgramResult closed = RunProgram(call);
+  EXPECT_EQ(closed.exitStatus, 0);
+  EXPECT_TRUE(SameText(ReadWholeFile(game / "closed.jsonl"), ReadWholeFile(game / "open.jsonl")));
+}
+
 // A run asked to end by a signal ends as the program's own end does, and what
 // it wrote is whole: the recording replays the very frames of the trace.
 TEST(Signals, AHeadlessRunEndsCleanlyOnSigterm) {
@@ -317,6 +383,23 @@ TEST(Signals, AHeadlessRunEndsCleanlyOnSigterm) {
       game.Run({"--headless", "--replay", "run.script", "--trace", "replay.jsonl"});
   EXPECT_EQ(replay.exitStatus, 3) << replay.standardError;
   EXPECT_TRUE(SameText(ReadWholeFile(game / "replay.jsonl"), trace));
+}
+
+// A hangup that the program was started with ignored, as under nohup, stays
+// ignored: the run goes on to the end of its script.
+TEST(Signals, AHangupIgnoredAtTheStartStaysIgnored) {
+  GameFolder game;
+  WriteWholeFile(game / "long.script", "clock 10:00:00.00\nwait 20000000\n");
+  ProgramCall call;
+  call.program = QUORVANE_PROGRAM;
+  call.arguments = {"--headless", "--script", "long.script"};
+  call.folder = game.folder.Path();
+  call.ignoredSignals = {SIGHUP};
+  call.signalAfter = milliseconds(200);
+  call.signalToSend = SIGHUP;
+  const ProgramResult run = RunProgram(call);
+  EXPECT_EQ(run.exitStatus, 3) << run.standardError << " signal " << run.signal;
+  EXPECT_EQ(run.standardError, "script ended while the program waits for a key\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/support/png_picture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_files.h"
 
 namespace quorvane {
 namespace {
@@ -62,6 +63,23 @@ TEST(PngSnapshot, AFolderThatDoesNotExistIsReportedAndNothingIsLeft) {
   EXPECT_FALSE(WritePngSnapshot(PatternedScreen(), folder.File("missing/shot.png"), failure));
   EXPECT_NE(failure.find("missing/shot.png.tmp"), std::string::npos) << failure;
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Whatever is at the partial file's name, a link to another file or a file
+// left by a killed run, is replaced, not written through.
+TEST(PngSnapshot, ALinkAtThePartialNameIsNotFollowed) {
+  testing::TempFolder folder;
+  const std::string victim = folder.File("victim.txt");
+  ASSERT_TRUE(testing::WriteWholeFile(victim, "not a picture\n"));
+  std::filesystem::create_symlink(victim, folder.File("shot.png.tmp"));
+  std::string failure;
+  ASSERT_TRUE(WritePngSnapshot(PatternedScreen(), folder.File("shot.png"), failure)) << failure;
+  EXPECT_EQ(testing::ReadWholeFile(victim), "not a picture\n");
+  EXPECT_TRUE(
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(folder.File("shot.png"))));
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(folder.File("shot.png.tmp"))));
+  EXPECT_TRUE(testing::ReadPng(folder.File("shot.png")).has_value());
 }
 
 }  // namespace

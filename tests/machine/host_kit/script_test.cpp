@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+
+#include "machine/host_kit/script_reader.h"
 
 namespace quorvane {
 namespace {
@@ -138,20 +142,66 @@ TEST(ScriptParser, ABadLineIsRefusedWithItsNumber) {
   }
 }
 
+// "\n", "\r\n" and a lone "\r" each end a line, alone or mixed.
 TEST(ScriptParser, CommandsKeepTheirOrderAcrossLineEndings) {
-  const ParsedScript parsed = ParseScript("clock 08:30:00.00\r\nkey y\r\n\r\nwait 3\r\nsnap s");
-  ASSERT_FALSE(parsed.error.has_value());
-  ASSERT_EQ(parsed.commands.size(), 4u);
-  EXPECT_EQ(Describe(parsed.commands[0]), "clock 8:30:0.0");
-  EXPECT_EQ(Describe(parsed.commands[1]), "keys 79:15");
-  EXPECT_EQ(Describe(parsed.commands[2]), "wait 3");
-  EXPECT_EQ(Describe(parsed.commands[3]), "snap s");
+  using Breaks = std::array<std::string, 4>;
+  for (const Breaks& lineBreaks :
+       {Breaks{"\n", "\n", "\n", "\n"}, Breaks{"\r\n", "\r\n", "\r\n", "\r\n"},
+        Breaks{"\r", "\r", "\r", "\r"}, Breaks{"\r\n", "\n", "\r", "\r"}}) {
+    SCOPED_TRACE(::testing::PrintToString(lineBreaks));
+    const std::string text = "clock 08:30:00.00" + lineBreaks[0] + "key y" + lineBreaks[1] +
+                             lineBreaks[2] + "wait 3" + lineBreaks[3] + "snap s";
+    const ParsedScript parsed = ParseScript(text);
+    ASSERT_FALSE(parsed.error.has_value());
+    ASSERT_EQ(parsed.commands.size(), 4u);
+    EXPECT_EQ(Describe(parsed.commands[0]), "clock 8:30:0.0");
+    EXPECT_EQ(Describe(parsed.commands[1]), "keys 79:15");
+    EXPECT_EQ(Describe(parsed.commands[2]), "wait 3");
+    EXPECT_EQ(Describe(parsed.commands[3]), "snap s");
+    // The lines are counted the same way.
+    const ParsedScript bad = ParseScript(text + lineBreaks[0] + "fly");
+    ASSERT_TRUE(bad.error.has_value());
+    EXPECT_EQ(bad.error->lineNumber, 6);
+  }
 }
 
 TEST(ScriptParser, TheFirstBadLineIsTheOneReported) {
   const ParsedScript parsed = ParseScript("wait\nkey nokey\nfly\n");
   ASSERT_TRUE(parsed.error.has_value());
   EXPECT_EQ(parsed.error->lineNumber, 2);
+}
+
+// Read a line at a time from a stream, a script gives the commands and the
+// first bad line that ParseScript gives for its whole text.
+TEST(ScriptReader, ReadsWhatTheParserReadsALineAtATime) {
+  const std::string scripts[] = {
+      "",
+      "clock 08:30:00.00\nkey y\n\n# note\nwait 3\nsnap s",
+      "wait\r\nkey a\rwait 2\r\r\ntype ab\n",
+      "wait\nkey nokey\nwait\n",
+      "\r\r\rfly",
+      std::string(100'000, ' ') + "wait 7\n",
+  };
+  for (const std::string& text : scripts) {
+    SCOPED_TRACE(::testing::PrintToString(text.substr(0, 60)));
+    const ParsedScript whole = ParseScript(text);
+    std::istringstream stream(text);
+    ScriptReader reader(stream);
+    std::vector<std::string> read;
+    while (const std::optional<ScriptCommand> command = reader.Next()) {
+      read.push_back(Describe(*command));
+    }
+    EXPECT_FALSE(reader.Next().has_value());
+    std::vector<std::string> expected;
+    for (const ScriptCommand& command : whole.commands) expected.push_back(Describe(command));
+    ASSERT_EQ(reader.Error().has_value(), whole.error.has_value());
+    if (whole.error) {
+      EXPECT_EQ(reader.Error()->lineNumber, whole.error->lineNumber);
+      EXPECT_EQ(reader.Error()->message, whole.error->message);
+    } else {
+      EXPECT_EQ(read, expected);
+    }
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "machine/video/live_capture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -92,18 +94,32 @@ TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
   EXPECT_NE(capture.Failure().find("cannot write the video " + missing), std::string::npos)
       << capture.Failure();
 
-  const std::string full = folder.File("full.mkv");
-  fs::create_symlink("/dev/full", full);
-  ASSERT_TRUE(capture.Start(full, LosslessAtScale1(full))) << capture.Failure();
+  // A device is refused at once, not written.
+  const std::string device = folder.File("full.mkv");
+  fs::create_symlink("/dev/full", device);
+  EXPECT_FALSE(capture.Start(device, LosslessAtScale1(device)));
+  EXPECT_NE(capture.Failure().find(": it is not a file"), std::string::npos) << capture.Failure();
+
+  // A file that stops taking writes, as at a size limit, fails the capture.
+  const std::string limited = folder.File("limited.mkv");
+  ASSERT_TRUE(capture.Start(limited, LosslessAtScale1(limited))) << capture.Failure();
+  rlimit unlimited{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const rlimit small{4096, unlimited.rlim_max};
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   Screen screen;
   EnterGraphicsMode(screen);
   for (int step = 0; step < 100; ++step) {
     Step(screen, step);
     capture.Poll(screen);
   }
-  EXPECT_FALSE(capture.Stop());
-  EXPECT_NE(capture.Failure().find("No space left on device"), std::string::npos)
-      << capture.Failure();
+  const bool stopped = capture.Stop();
+  ::setrlimit(RLIMIT_FSIZE, &unlimited);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(stopped);
+  EXPECT_NE(capture.Failure().find("File too large"), std::string::npos) << capture.Failure();
+  EXPECT_FALSE(fs::exists(limited));
 }
 
 }  // namespace

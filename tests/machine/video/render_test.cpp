@@ -335,6 +335,11 @@ TEST_F(RenderTest, FaultsAreToldInOneLineAndLeaveNoFile) {
        0,
        2,
        "unknown video codec 'mpeg2'"},
+      {"codec with control bytes",
+       {"--replay", recording, "--video", "OUT.mkv", "--video-codec", "\x1B]0;t\x07"},
+       0,
+       2,
+       "unknown video codec '\\e]0;t\\x07'"},
       {"codec for the container",
        {"--replay", recording, "--video", "OUT.mp4", "--video-codec", "ffv1"},
        0,
@@ -416,14 +421,20 @@ TEST_F(RenderTest, AnInterruptedRenderLeavesAPlayableVideo) {
       Quorvane({"--replay", output_.File("long.script"), "--video", path, "--video-scale", "1"}, 0,
                std::chrono::milliseconds(1000));
   EXPECT_EQ(result.exitStatus, 0) << Described(result);
-  EXPECT_NE(result.standardError.find("quorvane: stopped early; wrote " + path), std::string::npos)
+  EXPECT_NE(result.standardError.find("quorvane: stopped early (asked to end); wrote " + path),
+            std::string::npos)
       << result.standardError;
   const DecodedVideo video = DecodeVideo(path);
   ASSERT_EQ(video.failure, "");
   EXPECT_GT(video.frameTimes.size(), 0u);
   EXPECT_LT(video.frameTimes.size(), 200'000u);
   EXPECT_NEAR(video.duration, static_cast<double>(video.frameTimes.size()) * kFrameSeconds, 0.05);
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(output_.Path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"cut.mp4", "long.script"}));
 }
 
 }  // namespace
