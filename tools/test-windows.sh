@@ -14,7 +14,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 native=$(realpath "${1:-$root/build}")
 windows=$root/build-windows
 cases=$root/tests/game/desktop/whole_game/cases
-in_window=$root/tests/machine/sdl/in_window
 program=$root/tools/windows/quorvane.sh
 wine=$root/tools/windows/wine.sh
 wineserver=/usr/lib/wine/wineserver
@@ -168,7 +167,8 @@ missing_picture() {
   cp "$cases/own_pictures.script" .
   QUORVANE_WINDOWS_EXE=alone/quorvane.exe "$program" --headless --script own_pictures.script \
     --snap-dir snaps >out.txt 2>err.txt || fail "status $?: $(cat err.txt)"
-  [ ! -e bang.gif ] && [ ! -e alone/bang.gif ] || fail "a bang.gif was made"
+  [ ! -e bang.gif ] || fail "a bang.gif was made in the current folder"
+  [ ! -e alone/bang.gif ] || fail "a bang.gif was made beside the program"
   grep -q '^quorvane: no bang.gif in .* nor in the folder of quorvane.exe' err.txt ||
     fail "message: $(cat err.txt)"
 }

@@ -20,7 +20,8 @@ trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$in_window/play_in_window.sh" play "$program" "$pictures" "$native/tests/machine/sdl/in_window" \
   "$in_window/controls.script"
 
-pictures=$pictures
+# The kit's working folder, failures and waits ($pid, $status), with the pictures.
+# shellcheck source=tests/machine/sdl/in_window/window_run_kit.sh
 . "$in_window/window_run_kit.sh"
 openbox >/dev/null 2>&1 &
 manager=$!
