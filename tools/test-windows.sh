@@ -3,7 +3,8 @@
 # test programs of the native build (with -DQUORVANE_TESTS=ON) play the
 # Windows program under Wine. Every whole-game case against its golden files,
 # byte for byte; the bad-file cases that have a Windows meaning, and what is
-# Windows' own (names in any case, Ctrl+C, the pictures beside the program);
+# Windows' own (names in any case, Ctrl+C, the pictures beside the program,
+# the console's keys before the window);
 # the window on a virtual X display (played to the closing screen, then
 # fullscreen with Alt+Enter); and the installer, silently into a fresh Wine
 # prefix, with the installed game playing from another folder and the
@@ -173,6 +174,40 @@ missing_picture() {
     fail "message: $(cat err.txt)"
 }
 check "a picture in neither place" missing_picture
+
+# Before the window opens, the console is the keyboard, read key by key
+# without echo: a folder as the title picture stops the game in text mode,
+# a key typed in the console (a terminal under Wine, in tmux) ends it with
+# status 0, and the terminal echoes again afterwards.
+console_keyboard() {
+  game_folder
+  rm main.gif
+  mkdir main.gif
+  tmux() { command tmux -L "quorvane-console-$$" "$@"; }
+  trap 'tmux kill-server 2>/dev/null' EXIT
+  tmux new-session -d -s console -x 100 -y 20 "env -u DISPLAY bash --norc --noprofile"
+  tmux send-keys -t console "$(printf '%q ' "$program"); echo status=\$?" Enter
+  local screen=
+  for _ in $(seq 100); do
+    screen=$(tmux capture-pane -p -t console)
+    grep -q 'Hit any key to return to system' <<<"$screen" && break
+    sleep 0.1
+  done
+  grep -q 'Path/File access error' <<<"$screen" || fail "no message in the console: $screen"
+  tmux send-keys -t console x
+  for _ in $(seq 50); do
+    screen=$(tmux capture-pane -p -t console)
+    grep -q '^status=' <<<"$screen" && break
+    sleep 0.1
+  done
+  tmux send-keys -t console "echo echoed" Enter
+  sleep 0.5
+  screen=$(tmux capture-pane -p -t console)
+  grep -qx 'status=0' <<<"$screen" || fail "the key in the console: $screen"
+  grep -qx 'echoed' <<<"$screen" || fail "the terminal does not echo after the game: $screen"
+  ! grep -q '^x' <<<"$screen" || fail "the key was echoed: $screen"
+}
+check "keys from the console before the window" console_keyboard
 "$wineserver" -k
 
 # The window, on a virtual display of its own: the play test of the Linux
