@@ -10,6 +10,7 @@ struct ConsoleState {
   int columns = 80;
   int rows = 25;
   bool insertMode = false;
+  bool editingLine = false;    // the line editor has the keys: a host may offer what suits typing
   bool wroteToScreen = false;  // anything shown since start: the end restores the display
 
   // The last row that scrolls; the grid's last row lies below the window.

@@ -27,10 +27,14 @@ bool IsWordCharacter(char c) {
 class LineEditor {
  public:
   explicit LineEditor(Machine& machine) : machine_(machine), console_(machine.console) {
+    console_.editingLine = true;
     console_.insertMode = false;
     if (console_.column > console_.columns) NewLine(machine_);
     cells_.push_back({console_.row, console_.column});
   }
+  ~LineEditor() { console_.editingLine = false; }
+  LineEditor(const LineEditor&) = delete;
+  LineEditor& operator=(const LineEditor&) = delete;
 
   std::string Run() {
     for (;;) {

@@ -5,7 +5,7 @@
 # the page for offline play, named after this build's files. Needs Debian's
 # emscripten (tools/packages/web.txt) and, to draw the pictures and icons, the
 # game's native build (tools/packages/game.txt); installs them when they are
-# missing.
+# missing. The video worker's muxer comes from npm (tools/packages/web.txt).
 # Usage: tools/build-web.sh [--pictures DIR] [--icons DIR] [--build-dir DIR] [--no-install]
 #                           [OUTPUT_DIR]
 #   OUTPUT_DIR   where the page goes (default: web/ in the project)
@@ -55,14 +55,23 @@ cmake --build "$build" --target quorvane_web -j"$jobs"
 
 mkdir -p "$out"
 page=$root/machine/web/page
-cp "$page"/index.html "$page"/page.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
+# The WebM muxer that the video worker loads, from npm at the version that the
+# page's package-lock.json pins (and checks), installed in the build folder;
+# from npm's cache where it holds it, so that a build after the first needs no
+# network.
+mkdir -p "$build/npm"
+cp "$page"/package.json "$page"/package-lock.json "$build/npm"/
+(cd "$build/npm" && npm ci --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error)
+cp "$build/npm/node_modules/webm-muxer/build/webm-muxer.js" "$out"/
+cp "$page"/index.html "$page"/page.js "$page"/runs.js "$page"/finish.js "$page"/video.js \
+  "$page"/video_worker.js "$page"/quorvane.css "$page"/manifest.webmanifest "$out"/
 cp "$build"/game/web/quorvane.js "$build"/game/web/quorvane.wasm \
   "$build"/game/web/quorvane.data "$out"/
 for size in 32 192 512; do
   cp "$icons/quorvane-$size.png" "$out/icon-$size.png"
 done
 # The build's name: a digest of every file that the service worker keeps.
-files=(index.html page.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
+files=(index.html page.js runs.js finish.js video.js video_worker.js webm-muxer.js quorvane.css manifest.webmanifest quorvane.js quorvane.wasm
   quorvane.data icon-32.png icon-192.png icon-512.png)
 name=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$name/" "$page"/sw.js >"$out"/sw.js

@@ -37,7 +37,7 @@ web             machine/web            core host_support
 image           image                  core
 game            game                   core image
 desktop         game/desktop           core host_support host_kit video headless sdl web image game
-page            game/web               core host_support host_kit headless sdl web image game
+page            game/web               core host_support host_kit video headless sdl web image game
 art             art                    -
 gif_writer      tools/gif_writer       -
 make_art        tools/make_art         art gif_writer

@@ -12,8 +12,15 @@ lists=("$@")
 if [ ${#lists[@]} -eq 0 ]; then
   for f in "$here"/packages/*.txt; do lists+=("$(basename "$f" .txt)"); done
 fi
+# A package counts as there when it is installed, or when an installed package
+# provides it, as apt would count it (a nodejs that brings its own npm).
 installed() {
-  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ] ||
+    dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+    awk -F'|' -v wanted="$1" '$1 ~ /^ii/ {
+        n = split($2, provided, /, */)
+        for (i = 1; i <= n; i++) { split(provided[i], name, " "); if (name[1] == wanted) found = 1 }
+      } END { exit !found }'
 }
 wanted=()
 for list in "${lists[@]}"; do

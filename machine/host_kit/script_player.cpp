@@ -1,10 +1,6 @@
 #include "machine/host_kit/script_player.h"
 
 #include "machine/host_kit/clock_text.h"
-#include "machine/host_kit/png_snapshot.h"
-#include "machine/host_support/run_status.h"
-#include "machine/printable_text.h"
-#include "machine/program_end.h"
 
 namespace quorvane {
 
@@ -86,20 +82,6 @@ void ScriptPlayer::Run(const Screen& screen, const ScriptCommand& command) {
     TakeSnapshot(screen, snap->name);
   } else if (const auto* readings = std::get_if<command::QueueReadings>(&command)) {
     readings_.insert(readings_.end(), readings->times.begin(), readings->times.end());
-  }
-}
-
-void ScriptPlayer::TakeSnapshot(const Screen& screen, const std::string& name) {
-  const std::string path = snapDirectory_ + "/" + name + ".png";
-  if (!screen.graphicsMode) {
-    diagnostics_ << "snap " << name << ": the start-up text screen is showing; "
-                 << PrintableText(path) << " not written\n";
-    return;
-  }
-  std::string failure;
-  if (!WritePngSnapshot(screen, path, failure)) {
-    diagnostics_ << "snap " << name << ": " << failure << "\n";
-    throw ProgramEnd{kSnapshotFailedStatus};
   }
 }
 

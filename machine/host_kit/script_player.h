@@ -38,6 +38,8 @@ class ScriptPlayer final : public InputFeed {
  private:
   void GoOn(const Screen& screen);
   void Run(const Screen& screen, const ScriptCommand& command);
+  // A snap line: script_snapshot.cpp writes a PNG file, script_snapshot_page.cpp
+  // (the browser page, which has no folder to write to) tells and goes on.
   void TakeSnapshot(const Screen& screen, const std::string& name);
 
   std::unique_ptr<ScriptSource> owned_;  // the commands, when they were given as a list

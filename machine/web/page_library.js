@@ -533,14 +533,14 @@ mergeInto(LibraryManager.library, {
     QuorvanePage.showGraphics(true);
   },
 
-  // Back to the start-up text screen, which the switch clears. Before the first
-  // picture the text screen is still showing and keeps what it says.
+  // The text screen is cleared, as the switch back to it clears it, but the
+  // page keeps the last picture on show: the game's closing screen stays
+  // behind the page's offer to play again. Before the first picture the text
+  // screen is still showing and keeps what it says.
   quorvane_page_restore_startup__deps: ['$QuorvanePage'],
   quorvane_page_restore_startup: function() {
     if (!QuorvanePage.graphics) return;
-    QuorvanePage.graphics = false;
     QuorvanePage.elements().startupText.textContent = '';
-    QuorvanePage.showGraphics(false);
   },
 
   quorvane_page_take_key__deps: ['$QuorvanePage'],

@@ -43,6 +43,8 @@ function writeSetting(name, value) {
 const savedFilter = readSetting(kFilterSetting);
 page.filter.value = savedFilter === 'nearest' ? 'nearest' : 'sharp';
 
+// The help line follows the input in use (finish.js chooses it).
+let helpText = kKeysText;
 let gamepadNames = [];
 function showStatus(text) {
   const pads = gamepadNames.length ? ' · gamepad: ' + gamepadNames.join(', ') : '';
@@ -57,11 +59,11 @@ var Module = {
   },
   // Loading news while the program's files arrive; the keys once it runs.
   setStatus: function(text) {
-    showStatus(text || kKeysText);
+    showStatus(text || helpText);
   },
   quorvaneGamepads: function(names) {
     gamepadNames = names;
-    showStatus(kKeysText);
+    showStatus(helpText);
   },
   quorvaneEnded: function(message) {
     page.status.hidden = true;
@@ -233,18 +235,24 @@ page.typeField.addEventListener('keydown', function(event) {
   }
 });
 
-// y, n, Enter and the text field show while the program waits for keys, and
-// make way once it has been playing for a moment without waiting.
+// The stage decides which on-screen buttons show: "line" while the line
+// editor waits (y, n, Enter and the text field), "key" where any key goes on
+// (a tap on the picture), "play" once the program has run for a moment
+// without waiting, and "ended".
 let playingSince = null;
 function watchStage(now) {
   window.requestAnimationFrame(watchStage);
   const host = Module.quorvaneHost;
-  let stage = 'wait';
-  if (host && !host.waitingForKey && !host.ended) {
+  const program = Module.quorvaneProgram;
+  let stage = document.body.dataset.stage || 'key';
+  if (host && host.ended) {
+    stage = 'ended';
+  } else if (host && !host.waitingForKey) {
     if (playingSince === null) playingSince = now;
     if (now - playingSince > 300) stage = 'play';
   } else {
     playingSince = null;
+    stage = program && program.editingLine ? 'line' : 'key';
   }
   if (document.body.dataset.stage !== stage) document.body.dataset.stage = stage;
 }

@@ -16,7 +16,7 @@ import { check, kEnter, kSpace, Player, runPageTest, sleep, text } from './page_
 import { serveFolder } from './static_server.mjs';
 
 const kWholeRunMs = 180000;
-const kStoredFiles = 11;
+const kStoredFiles = 16;
 
 // The page is under the service worker, whose cache alone holds every file
 // of the named build.

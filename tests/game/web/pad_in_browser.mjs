@@ -108,10 +108,14 @@ async function Mapping(pads) {
   const named = await player.host('[Module.quorvaneHost.gamepads, document.getElementById("status").textContent]');
   check(same(named[0], ['Stand-in pad A']) && named[1].includes('gamepad: Stand-in pad A'),
         `the page did not say that the pad is connected: ${JSON.stringify(named)}`);
+  const help = () => player.host('document.getElementById("status").textContent');
+  check((await help()).startsWith('Keys:'), `before the pad is used the help line is "${await help()}"`);
   for (let b = 0; b < kButtonKeys.length; b++) {
     const keys = await pads.tap(0, b);
     check(same(keys, [kButtonKeys[b]]), `button ${b} gave ${keys}, not ${kButtonKeys[b]}`);
   }
+  // The help line speaks of the pad once it is used.
+  check((await help()).startsWith('Pad:'), `with the pad in use the help line is "${await help()}"`);
   // The stick: past half way up is a; the way back counts as held down to
   // three eighths; then down.
   const steps = [[-0.45, []], [-0.6, [a]], [-0.4, []], [0, []], [-0.55, [a]], [0, []], [0.7, [z]], [0, []]];

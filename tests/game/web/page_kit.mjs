@@ -84,7 +84,7 @@ export class Player {
     await this.started();
   }
 
-  // Does what reloads the page (a click on "Start again"), and waits until
+  // Does what reloads the page (a click on "Play again"), and waits until
   // the new page's program runs.
   async startsAgain(action) {
     await this.browser.run('window.quorvaneOldPage = true;');

@@ -1,10 +1,13 @@
 // The page on a phone, in headless Chromium with a phone's screen and touch:
 // in portrait the picture fills the width with large buttons under it, in
-// landscape it fills the height with the buttons beside it, and each time a
-// whole game is played by touch alone (the DevTools protocol's touch events):
-// Enter leaves the title, y, n and Enter answer the dialogue, a code is typed
-// in the text field as on the phone's keyboard, Fire goes on, the arrows held
-// move the craft with the keyboard's repeat, Quit quits. The picture, sharp
+// landscape it fills the height with the buttons beside it, only the buttons
+// that act at the moment show, and each time a whole game is played by touch
+// alone (the DevTools protocol's touch events): a tap on the picture leaves
+// the title, the graphics prompt, the controls box and the closing screen, y,
+// n and Enter answer the dialogue, a code is typed in the text field as on the
+// phone's keyboard, the arrows held move the craft with the keyboard's repeat,
+// Quit held for a second quits; after the end "Play again" is offered; the
+// help line speaks of touch and the screen reader hears the console's line. The picture, sharp
 // at three device pixels to a CSS pixel, must match the headless program's
 // screens along the same keys.
 //
@@ -92,10 +95,30 @@ function Layout(player) {
   })()`);
 }
 
-function CheckLayout(seen, screen, orientation) {
+// The screen reader's region says what the console's line says, at most
+// once a second.
+function heard(player, pattern) {
+  return player.browser.waitFor(`the screen reader to hear ${pattern}`,
+                                'return new RegExp(arguments[0]).test(' +
+                                  'document.getElementById("speech").textContent);',
+                                2500, pattern.source);
+}
+
+// The buttons that act at each stage, and no others, show.
+const kStageButtons = {
+  line: ['y', 'n', 'Enter', 'type-field'],
+  key: [],
+  play: ['a', 'z', 'x', 'quit'],
+  ended: [],
+};
+// In portrait the buttons sit right under the picture.
+const kMostGap = 24;
+
+function CheckLayout(seen, screen, orientation, stage) {
   const { picture } = seen;
   const slack = 4 / screen.ratio;  // the picture is a whole multiple of 4 x 3 device pixels
   check(seen.layout === orientation, `the page is laid out for ${seen.layout}, not ${orientation}`);
+  check(seen.stage === stage, `${orientation}: the page is at the stage ${seen.stage}, not ${stage}`);
   if (orientation === 'portrait') {
     check(picture.left >= -0.5 && picture.width >= screen.width - slack,
           `in portrait the picture is ${picture.width} of ${screen.width} wide`);
@@ -103,8 +126,11 @@ function CheckLayout(seen, screen, orientation) {
     check(picture.top >= -0.5 && picture.height >= screen.height - slack,
           `in landscape the picture is ${picture.height} of ${screen.height} high`);
   }
-  for (const b of seen.buttons) {
-    check(b.shown, `${orientation}: ${b.name} does not show`);
+  const shown = seen.buttons.filter((b) => b.shown);
+  const names = shown.map((b) => b.name);
+  check(names.join() === kStageButtons[stage].join(),
+        `${orientation}, ${stage}: the buttons ${names} show, not ${kStageButtons[stage]}`);
+  for (const b of shown) {
     check(b.left >= 0 && b.top >= 0 && b.right <= seen.width + 0.5 && b.bottom <= seen.height + 0.5,
           `${orientation}: ${b.name} at ${JSON.stringify(b)} is off the screen`);
     check(b.width >= kSmallestButton && b.height >= kSmallestButton,
@@ -114,19 +140,35 @@ function CheckLayout(seen, screen, orientation) {
     check(orientation === 'portrait' ? under : beside,
           `${orientation}: ${b.name} is not ${orientation === 'portrait' ? 'under' : 'beside'} the picture`);
   }
-  console.log(`${orientation}: picture ${picture.width.toFixed(1)} x ${picture.height.toFixed(1)} ` +
-              `on a ${screen.width} x ${screen.height} screen, ${seen.buttons.length} buttons ` +
-              `${orientation === 'portrait' ? 'under' : 'beside'} it`);
+  if (orientation === 'portrait' && shown.length) {
+    const gap = Math.min(...shown.map((b) => b.top)) - picture.bottom;
+    check(gap <= kMostGap, `portrait, ${stage}: ${gap} CSS pixels between the picture and the buttons`);
+  }
+  console.log(`${orientation}, ${stage}: picture ${picture.width.toFixed(1)} x ` +
+              `${picture.height.toFixed(1)} on a ${screen.width} x ${screen.height} screen, ` +
+              `${shown.length} buttons ${orientation === 'portrait' ? 'under' : 'beside'} it`);
 }
 
 async function PlayByTouch(player, finger, { orientation, typeCode, snap, screenshots }) {
+  const screen = orientation === 'portrait' ? kPortrait : kLandscape;
+  // The stage follows the program on the next animation frame.
+  const layout = async (stage) => {
+    await player.browser.waitFor(`the stage ${stage}`, 'return document.body.dataset.stage === arguments[0];',
+                                 2000, stage).catch(() => {});
+    CheckLayout(await Layout(player), screen, orientation, stage);
+  };
   await player.settle('the title', 0);
   if (typeCode) {
     compareSharp(`${orientation} splash`, await player.browser.picture(), await player.place(),
                  snap('splash'), kTolerance);
   }
-  await finger.tap(button('Enter'));
+  await layout('key');
+  const help = await player.host('document.getElementById("status").textContent');
+  check(help.startsWith('Touch:'), `on a touch screen the help line is "${help}"`);
+  await finger.tap('#display');  // any key
   await player.settle('the dialogue', 1);
+  await layout('line');
+  await heard(player, /^Enter \(another\) Cheat \(y\/n\) :$/);
   if (typeCode) {
     await finger.tap(button('y'));
     await finger.tap(button('Enter'));
@@ -150,10 +192,8 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
   await finger.tap(button('n'));
   await finger.tap(button('Enter'));
   await player.settle('the graphics prompt', answered + 2);
-  const seen = await Layout(player);
-  check(seen.stage === 'wait', `the dialogue's buttons are not offered at the prompt (${seen.stage})`);
-  CheckLayout(seen, orientation === 'portrait' ? kPortrait : kLandscape, orientation);
-  await finger.tap(button('x'));
+  await layout('key');
+  await finger.tap('#display');
   await player.settle('the controls box', answered + 3);
   if (typeCode) {
     compareSharp(`${orientation} controls box`, await player.browser.picture(), await player.place(),
@@ -165,10 +205,10 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
                   await player.browser.picture());
   };
   await picture('controls');
-  await finger.tap(button('x'));
+  await finger.tap('#display');
   await sleep(600);
-  const playing = await Layout(player);
-  check(playing.stage === 'play', 'the dialogue\'s buttons still show in play');
+  await layout('play');
+  await heard(player, /^Your Score +0$/);
   const up = await finger.hold(button('a'), 1000);
   const a = stroke('a', 0x1e);
   check(up[0] === a && up.every((k) => k === a) && up.length >= 13 && up.length <= 19,
@@ -177,11 +217,28 @@ async function PlayByTouch(player, finger, { orientation, typeCode, snap, screen
   await picture('play');
   const down = await finger.hold(button('z'), 700);
   check(down.length >= 5 && down.every((k) => k === stroke('z', 0x2c)), `Down held gave ${down}`);
-  await finger.tap(button('q'));
+  // Quit needs a hold: a tap and a short press give no key.
+  const q = stroke('q', 0x10);
+  const tapped = await finger.hold('#quit', 0);
+  const pressed = await finger.hold('#quit', 400);
+  await sleep(800);
+  const afterShort = await player.host('Module.quorvaneHost.strokes.slice(-3)');
+  check(!tapped.includes(q) && !pressed.includes(q) && !afterShort.includes(q),
+        'a tap or a short press on Quit quit the game');
+  const held = await finger.hold('#quit', 1200);
+  check(held.length === 1 && held[0] === q, `Quit held for 1.2 s gave ${held}`);
   await player.browser.waitFor('the closing screen',
                                'return Module.quorvaneHost.waitingForKey && Module.quorvaneHost.screenShown;');
-  await finger.tap(button('x'));
+  await finger.tap('#display');
   await player.ended();
+  await layout('ended');
+  const restart = await player.host(`(() => {
+    const r = document.getElementById('restart').getBoundingClientRect();
+    return { width: r.width, height: r.height, shown: !document.getElementById('ended').hidden };
+  })()`);
+  check(restart.shown && restart.height >= kSmallestButton && restart.width >= 2 * kSmallestButton,
+        `after the end "Play again" is ${JSON.stringify(restart)}`);
+  await picture('ended');
   const status = await player.host('Module.quorvaneHost.exitStatus');
   check(status === 0, `the game by touch ended with status ${status}`);
   console.log(`${orientation}: a whole game played by touch (Up held: ${up.length} keys in 1 s)`);

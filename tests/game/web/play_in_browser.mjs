@@ -3,7 +3,8 @@
 // seconds, quits and leaves the closing screen. With the picture set to
 // nearest, the canvas must show, pixel for pixel after scaling, what the
 // headless program shows at the same moments; play must run at 70 frames a
-// second. Then the page is started again with its setting remembered, goes to
+// second; after the end the closing picture stays with an offer to play
+// again. Then the page is started again with its setting remembered, goes to
 // full screen and back, and leaves the browser's own keys to the browser while
 // it takes the game's; a page whose splash picture is broken must leave its
 // message readable. No file the page asks for is missing.
@@ -114,13 +115,13 @@ async function PlayThrough(player, snap, pageUrl) {
         .filter((n) => !n.startsWith(location.origin + '/')),
   })`);
   check(end.status === 0, `the program ended with status ${end.status}`);
-  check(end.notice.includes('Quorvane has ended.') && end.notice.includes('Start again'),
+  check(end.notice.includes('Quorvane has ended.') && end.notice.includes('Play again'),
         `the page says "${end.notice}" at the end`);
-  check(end.canvasHidden && end.textShown && end.text === '',
-        'the end did not give back a cleared text screen');
+  check(!end.canvasHidden && !end.textShown && end.text === '',
+        'the end did not keep the closing picture over a cleared text screen');
   check(end.foreign.length === 0, `the page fetched ${end.foreign}`);
 
-  // Start again: the same page runs anew from its title line, with the
+  // Play again: the same page runs anew from its title line, with the
   // picture setting remembered.
   await player.startsAgain(() => browser.click('#restart'));
   await player.settle('the page to start again');

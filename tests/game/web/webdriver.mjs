@@ -206,6 +206,17 @@ export class Browser {
     return this.call('POST', `${this.session}/element/${id}/click`, {});
   }
 
+  // Gives the file field the file at `file`, as a player choosing it does.
+  async chooseFile(selector, file) {
+    const id = await this.element(selector);
+    return this.call('POST', `${this.session}/element/${id}/value`, { text: file });
+  }
+
+  // Files that pages download go into `folder`.
+  downloadInto(folder) {
+    return this.cdp('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  }
+
   // A PNG picture of the page's viewport as it shows now.
   async picture() {
     const encoded = await this.call('GET', `${this.session}/screenshot`);
