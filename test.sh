@@ -2,8 +2,8 @@
 # Installs what is missing, then runs every check: the include check, a bounded
 # run of the picture loader's fuzzer, every test in a plain build (the soak,
 # the real window and the real browser included) and the benchmarks' build,
-# the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# last the Debian packages: built, checked with lintian, installed, played and
+# the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Windows build with its tests under Wine, and last the Debian packages: built, checked with lintian, installed, played and
 # purged (tools/test-debian-package.sh).
 # QUORVANE_FUZZ_SECONDS sets the fuzzer's time (default 60); QUORVANE_GIF_CORPUS
 # names the folder of pictures the project did not make (default
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The lists every step below needs; .ci/run installs the same.
-tools/install-deps.sh game video test bench fuzz window-test web browser-test debian-package
+tools/install-deps.sh game video test bench fuzz window-test web browser-test windows debian-package
 jobs=$(nproc)
 
 tools/check_layers.py
@@ -34,5 +34,10 @@ cmake --build build-sanitize -j"$jobs"
 # The soak is too slow under the sanitizers, and the window's and browser's
 # system libraries (display, D-Bus) are not clean under LeakSanitizer.
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE 'soak|window|browser'
+
+# The Windows build, cross-built here, and its tests under Wine, played by the
+# plain build's test programs.
+tools/build-windows.sh --no-install
+tools/test-windows.sh build
 
 tools/test-debian-package.sh

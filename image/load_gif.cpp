@@ -4,6 +4,7 @@
 
 #include "image/lzw_state.h"
 #include "image/picture_file.h"
+#include "image/picture_place.h"
 #include "image/show_gif.h"
 #include "machine/line_input.h"
 #include "machine/program_end.h"
@@ -36,7 +37,7 @@ void LoadGif(Machine& machine, std::string name) {
     if (name.empty()) EndProgram(machine);
   }
   if (name.find('.') == std::string::npos) name += ".gif";
-  const OpenedPicture opened = OpenPictureFile(name);
+  const OpenedPicture opened = OpenPictureFile(PicturePlace(name));
   if (!opened.file) {
     FatalError(machine, OpenFailureMessage(opened.failure), FaultSite::kPictureOpen);
   }

@@ -37,7 +37,11 @@ OpenedPicture EmptyPicture() {
 // Whether the folder that the name's file belongs in is there: without it the
 // name leads nowhere, with it only the file is missing.
 bool FolderOfNameExists(const std::string& name) {
+#ifdef _WIN32
+  const std::size_t slash = name.find_last_of("/\\");  // Windows takes either
+#else
   const std::size_t slash = name.find_last_of('/');
+#endif
   const std::string folder = slash == std::string::npos ? "."
                              : slash == 0               ? "/"
                                                         : name.substr(0, slash);
@@ -67,6 +71,10 @@ OpenedPicture OpenPictureFile(const std::string& name) {
   if (stat(name.c_str(), &status) == 0 && IsSpecial(status)) return EmptyPicture();
   if (std::FILE* file = std::fopen(name.c_str(), "r+b")) return Opened(file);
   int error = errno;
+  // Windows refuses to open a folder as access denied, where POSIX says EISDIR.
+  if (error == EACCES && stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    error = EISDIR;
+  }
   if (error == EACCES || error == EPERM || error == EROFS) {
     if (std::FILE* file = std::fopen(name.c_str(), "rb")) return Opened(file);
     error = errno;

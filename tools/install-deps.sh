@@ -3,8 +3,9 @@
 # as root or through sudo, with one `apt-get update` before the install.
 # Usage: tools/install-deps.sh [LIST ...]   (list names without .txt; default: all)
 # Each list is one purpose: game (build and play), video, test, bench, fuzz,
-# window-test, web (the browser page), browser-test, debian-package (the
-# Debian packages: tools/test-debian-package.sh).
+# window-test, web (the browser page), browser-test, windows (the Windows
+# build and its tests under Wine), debian-package (the Debian packages:
+# tools/test-debian-package.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$@")

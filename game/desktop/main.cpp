@@ -2,6 +2,7 @@
 // window, or a script without one) and runs the game on it.
 #include <unistd.h>
 
+#include <cwctype>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "machine/headless/headless_host.h"
 #include "machine/host_kit/line_file.h"
 #include "machine/host_kit/png_snapshot.h"
+#if QUORVANE_WINDOW_MODULE
 #include "machine/host_kit/program_module.h"
+#endif
 #include "machine/host_kit/recording_host.h"
 #include "machine/host_kit/replay_host.h"
 #include "machine/host_kit/script.h"
@@ -64,11 +67,22 @@ fs::path Place(const std::string& name) {
   return error ? place.lexically_normal() : resolved;
 }
 
+// The place as Windows finds it: a name in any case of its letters.
+fs::path AsLooked(const fs::path& place) {
+#ifdef _WIN32
+  std::wstring name = place.native();
+  for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return name;
+#else
+  return place;
+#endif
+}
+
 // Whether two names stand for one file: the same file already there (also
 // through a hard link), or the same place once folders and links are followed.
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
-  return fs::equivalent(a, b, error) || Place(a) == Place(b);
+  return fs::equivalent(a, b, error) || AsLooked(Place(a)) == AsLooked(Place(b));
 }
 
 // What the command line names twice among the files the run reads and writes,
@@ -114,10 +128,17 @@ std::unique_ptr<LineFile> CreateOutput(const std::string& what, const std::strin
 void TellMissingPicture(const std::string& name) {
   std::error_code error;
   const fs::path folder = fs::absolute(name, error).parent_path();
+#ifdef _WIN32
+  // Windows looks beside the program too (image/picture_place.h).
+  std::cerr << "quorvane: no " << PrintableText(fs::path(name).filename().string()) << " in "
+            << PrintableText(folder.string())
+            << " nor in the folder of quorvane.exe: keep the five pictures beside quorvane.exe\n";
+#else
   std::cerr << "quorvane: no " << PrintableText(fs::path(name).filename().string()) << " in "
             << PrintableText(folder.string())
             << ", the folder the game reads its pictures from: start it beside its pictures with "
                "the installed launcher, quorvane, or with ./play.sh in its source folder\n";
+#endif
 }
 
 #if QUORVANE_VIDEO
@@ -187,8 +208,10 @@ struct VideoRender {
 };
 #endif
 
-// The window's host from its module: a headless run never loads SDL.
+// The window's host, from its module where there is one: a headless run
+// never loads SDL.
 std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options, const PlayerSettings& settings) {
+#if QUORVANE_WINDOW_MODULE
   std::string failure;
   const auto maker =
       reinterpret_cast<WindowHostMaker>(ModuleEntry(kWindowModule, kWindowModuleEntry, failure));
@@ -197,6 +220,9 @@ std::unique_ptr<Host> OpenWindowHost(const WindowOptions& options, const PlayerS
     return nullptr;
   }
   return std::unique_ptr<Host>(maker(&options, &settings));
+#else
+  return MakeSdlHost(options, settings);
+#endif
 }
 
 // Plays the run on its hosts and gives its exit status. Every end of the
@@ -211,10 +237,11 @@ int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, Li
     player = std::make_unique<ScriptPlayer>(std::vector<ScriptCommand>(), options.snapDirectory,
                                             std::cerr);
   }
-  // The window's captures take the run's recording so far, kept here.
+  // The window's captures take the run's recording so far, kept here (unused
+  // where videos are not built).
   std::ostringstream runSoFar;
   std::unique_ptr<RecordingHost> runRecorder;
-  const auto recordingSoFar = [&runSoFar, &runRecorder] {
+  [[maybe_unused]] const auto recordingSoFar = [&runSoFar, &runRecorder] {
     return runRecorder ? runSoFar.str() + runRecorder->PendingLines() : std::string();
   };
   // The window writes its screenshots as PNG files and captures into videos.

@@ -72,11 +72,18 @@ std::optional<std::string> ApplySettings(std::string_view text, const std::strin
 }
 
 std::string DefaultSettingsFile() {
+#ifdef _WIN32
+  // Windows keeps a user's settings in the roaming application data folder.
+  const char* appData = std::getenv("APPDATA");
+  if (appData != nullptr && *appData != '\0') return std::string(appData) + "\\quorvane\\settings";
+  return {};
+#else
   const char* config = std::getenv("XDG_CONFIG_HOME");
   if (config != nullptr && *config == '/') return std::string(config) + "/quorvane/settings";
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') return std::string(home) + "/.config/quorvane/settings";
   return {};
+#endif
 }
 
 SettledCommandLine ParseWithSettings(const std::vector<std::string_view>& arguments) {

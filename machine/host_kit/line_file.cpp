@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "machine/host_kit/own_file_flags.h"
 #include "machine/host_support/run_status.h"
 #include "machine/printable_text.h"
 #include "machine/program_end.h"
@@ -23,7 +24,7 @@ LineFile::~LineFile() {
 }
 
 bool LineFile::Open(std::string& failure) {
-  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  descriptor_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOwnFile, 0666);
   if (descriptor_ >= 0) return true;
   failure = std::strerror(errno);
   return false;

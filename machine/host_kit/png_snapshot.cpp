@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "machine/host_kit/move_into_place.h"
+#include "machine/host_kit/own_file_flags.h"
 #include "machine/printable_text.h"
 
 namespace quorvane {
@@ -56,7 +58,7 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
   // that is taken away first, and the new file is created exclusively.
   ::unlink(partial.c_str());
   const int descriptor =
-      ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | kNotThroughALink | kOwnFile, 0666);
   std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
   if (file == nullptr) {
     if (descriptor >= 0) ::close(descriptor);
@@ -70,7 +72,7 @@ bool WritePngSnapshot(const Screen& screen, const std::string& path, std::string
     std::remove(partial.c_str());
     return false;
   }
-  if (std::rename(partial.c_str(), path.c_str()) != 0) {
+  if (!MoveIntoPlace(partial, path)) {
     failure = "cannot rename " + PrintableText(partial) + " to " + PrintableText(path) + ": " +
               std::strerror(errno);
     std::remove(partial.c_str());

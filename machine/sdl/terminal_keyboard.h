@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <termios.h>
+#endif
 
 #include <chrono>
 #include <vector>
@@ -10,8 +12,9 @@
 namespace quorvane {
 
 // The keyboard before the window exists: the terminal on standard input, read
-// key by key without echo (Ctrl+C arrives as a key, as on the PC). When
-// standard input is no terminal, or the terminal has gone, no key ever comes.
+// key by key without echo (Ctrl+C arrives as a key, as on the PC); on Windows
+// the console, which sends the same bytes in its terminal mode. When standard
+// input is no terminal, or the terminal has gone, no key ever comes.
 class TerminalKeyboard {
  public:
   TerminalKeyboard() = default;
@@ -32,7 +35,11 @@ class TerminalKeyboard {
 
   State state_ = State::kUnopened;
   bool settingsChanged_ = false;
+#ifdef _WIN32
+  unsigned long savedMode_ = 0;  // the console's input mode
+#else
   termios saved_{};
+#endif
 };
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,14 @@ std::string GameScript(int frames = 300) {
   return script + "key q\nwait\nkey space\nwait\n";
 }
 
+// The program under test: the build's, or the one QUORVANE_PROGRAM names
+// (tools/test-windows.sh plays the cases that have a Windows meaning through
+// Wine).
+std::string TheProgram() {
+  const char* program = std::getenv("QUORVANE_PROGRAM");
+  return program != nullptr && *program != '\0' ? program : QUORVANE_PROGRAM;
+}
+
 // A folder with the game's pictures and its script, play.script.
 struct GameFolder {
   GameFolder() {
@@ -50,7 +59,7 @@ struct GameFolder {
   ProgramResult Run(std::vector<std::string> arguments, long long fileSizeLimit = 0,
                     milliseconds signalAfter = milliseconds(0)) const {
     ProgramCall call;
-    call.program = QUORVANE_PROGRAM;
+    call.program = TheProgram();
     call.arguments = std::move(arguments);
     call.folder = folder.Path();
     call.fileSizeLimit = fileSizeLimit;
@@ -237,7 +246,7 @@ TEST_P(BadPath, EndsAtOnceWithItsStatusAndALineSayingWhy) {
   GameFolder game;
   c.prepare(game);
   ProgramCall call;
-  call.program = QUORVANE_PROGRAM;
+  call.program = TheProgram();
   call.arguments = c.arguments;
   call.folder = game.folder.Path();
   call.fileSizeLimit = c.fileSizeLimit;
