@@ -53,7 +53,7 @@ constexpr Option kOptions[] = {
     {"--headless", Takes::kNothing, "", "run without a window, keys and clock from a script"},
     {"--script", Takes::kValue, "FILE",
      "the script of keys, clock and snapshots (watched in the window without --headless)"},
-    {"--snap-dir", Takes::kValue, "DIR", "where the script's snapshots go (default: .)"},
+    {"--snap-dir", Takes::kValue, "DIR", "where snapshots, screenshots and captures go (default: .)"},
     {"--trace", Takes::kValue, "FILE", "write one line of game state per frame of play"},
     {"--record", Takes::kValue, "FILE", "write the run's keys and clock readings as a script"},
     {"--replay", Takes::kValue, "FILE",

@@ -245,10 +245,14 @@ int Play(const CommandLine& options, ScriptFile* script, LineFile* traceFile, Li
     return runRecorder ? runSoFar.str() + runRecorder->PendingLines() : std::string();
   };
   // The window writes its screenshots as PNG files and captures into videos.
+  // Screenshots and captures go where the snapshots go: the launcher of an
+  // installed game runs it in its pictures' folder, which the player may not
+  // write, and names the folder it was started from instead.
   WindowOptions windowOptions = options.window;
   windowOptions.writePicture = WritePngSnapshot;
+  windowOptions.shotFolder = options.snapDirectory;
 #if QUORVANE_VIDEO
-  WindowCapture capture(recordingSoFar);
+  WindowCapture capture(recordingSoFar, options.snapDirectory);
   windowOptions.capture = &capture;
 #endif
   std::unique_ptr<Host> window;

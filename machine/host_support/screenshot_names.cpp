@@ -8,7 +8,10 @@ std::string ScreenshotNames::Next() {
   for (;; ++number_) {
     char number[16];
     std::snprintf(number, sizeof number, "%04d", number_);
-    const std::string name = "quorvane-" + std::string(number) + extension_;
+    std::string name = "quorvane-" + std::string(number) + extension_;
+    if (!folder_.empty() && folder_ != ".") {
+      name = folder_ + (folder_.back() == '/' ? "" : "/") + name;
+    }
     if (!exists_(name)) {
       ++number_;
       return name;

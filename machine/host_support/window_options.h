@@ -20,6 +20,7 @@ struct WindowOptions {
   bool fullscreen = false;
   double framesPerSecond = FramePacer::kFramesPerSecond;  // 0: unpaced
   bool gamepads = true;  // gamepads type the game's keys (--no-gamepad: ignored)
+  std::string shotFolder;  // where screenshots go ("" or ".": the current folder)
 
   // What the window cannot do by itself, given by the program: write the
   // screen as a picture file (PrintScreen; false with the reason when it

@@ -145,7 +145,8 @@ class Window::Thread final : public KeySink {
   Clock::duration drawSpacing_{};
   Clock::time_point nextDraw_{};
   ScreenshotNames screenshotNames_{
-      [](const std::string& name) { return std::filesystem::exists(name); }};
+      [](const std::string& name) { return std::filesystem::exists(name); }, ".png",
+      options_.shotFolder};
 };
 
 std::string Window::Thread::Open() {

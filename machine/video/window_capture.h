@@ -21,8 +21,15 @@ namespace quorvane {
 class WindowCapture final : public RunCapture {
  public:
   // runSoFar, if given, gives the run's recording up to the moment, which goes
-  // beside the video as quorvane-NNNN.script.
-  explicit WindowCapture(std::function<std::string()> runSoFar) : runSoFar_(std::move(runSoFar)) {}
+  // beside the video as quorvane-NNNN.script; the videos go into folder (""
+  // or ".": the current folder).
+  explicit WindowCapture(std::function<std::string()> runSoFar, const std::string& folder = "")
+      : runSoFar_(std::move(runSoFar)),
+        names_{[](const std::string& name) {
+                 return std::filesystem::exists(name) ||
+                        std::filesystem::exists(ScriptBeside(name));
+               },
+               ".mp4", folder} {}
   ~WindowCapture() override { Stop(); }
 
   void Toggle() override;
@@ -43,11 +50,7 @@ class WindowCapture final : public RunCapture {
   VideoClock clock_;  // the run's, as its render counts it
   std::int64_t firstFrame_ = 0;
   std::string name_;
-  ScreenshotNames names_{[](const std::string& name) {
-                           return std::filesystem::exists(name) ||
-                                  std::filesystem::exists(ScriptBeside(name));
-                         },
-                         ".mp4"};
+  ScreenshotNames names_;
 };
 
 }  // namespace quorvane

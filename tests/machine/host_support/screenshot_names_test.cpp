@@ -24,4 +24,23 @@ TEST(ScreenshotNames, CapturesTakeTheirOwnExtension) {
   EXPECT_EQ(names.Next(), "quorvane-0002.mp4");
 }
 
+TEST(ScreenshotNames, GoIntoTheirFolderAndLookForTheirFilesThere) {
+  const std::set<std::string> files{"shots/quorvane-0001.png", "quorvane-0002.png"};
+  const auto exists = [&files](const std::string& name) { return files.count(name) > 0; };
+  const struct {
+    const char* folder;
+    const char* first;
+  } cases[] = {
+      {"shots", "shots/quorvane-0002.png"},
+      {"shots/", "shots/quorvane-0002.png"},
+      {".", "quorvane-0001.png"},
+      {"", "quorvane-0001.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ScreenshotNames names(exists, ".png", c.folder);
+    EXPECT_EQ(names.Next(), c.first);
+  }
+}
+
 }  // namespace quorvane
