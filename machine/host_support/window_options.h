@@ -19,7 +19,7 @@ struct WindowOptions {
   PictureFilter filter = PictureFilter::kSharp;
   bool fullscreen = false;
   double framesPerSecond = FramePacer::kFramesPerSecond;  // 0: unpaced
-  bool gamepads = true;  // gamepads type the game's keys (--no-gamepad: ignored)
+  bool gamepads = true;    // gamepads type the game's keys (--no-gamepad: ignored)
   std::string shotFolder;  // where screenshots go ("" or ".": the current folder)
 
   // What the window cannot do by itself, given by the program: write the
