@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# What starting the program costs: for each program given (a build with
-# videos and one without, side by side), the median time and peak memory of a
-# headless run to the title's snapshot, of --version, and of a short game in
-# the window under Xvfb (unpaced, --fps 0), over three rounds of RUNS runs
-# each, pinned to one core (CORE, default 2).
-# Usage: measure_start.sh PICTURE_DIR PROGRAM...   (RUNS=20 CORE=2 by default)
+# What starting the program costs: for the build's program and any others
+# given (a build with videos and one without, side by side), the median time
+# and peak memory of a headless run to the title's snapshot (written over the
+# last run's, as a run again does, and as a new file), of --version, and of a
+# short game in the window under Xvfb (unpaced, --fps 0). The build's
+# start_timer spawns each run itself, all of them pinned to one core (CORE,
+# default 2), so that no shell or taskset is timed with the program.
+# Usage: measure_start.sh BUILD_DIR [PROGRAM...]   (RUNS=200 CORE=2 by default)
 set -euo pipefail
-pictures=$(cd "${1:?folder of the pictures}" && pwd)
+build=$(cd "${1:?build folder}" && pwd)
 shift
-runs=${RUNS:-20}
+programs=("$build/game/quorvane")
+for program in "$@"; do programs+=("$(realpath "$program")"); done
+timer="$build/bench/game/start_timer"
+runs=${RUNS:-200}
 core=${CORE:-2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$pictures"/*.gif "$work"/
+cp "$build"/game/*.gif "$work"/
 cd "$work"
 printf 'clock 12:00:00.00\nwait\nsnap title\n' >title.script
 # The splash, the dialogue answered n, the set-up, 50 frames of play, q and
@@ -21,24 +26,6 @@ printf 'clock 12:00:00.00\nwait\nsnap title\n' >title.script
   printf 'clock 12:00:00.00\nclock-step 7\nkey space\nwait\ntype n\nkey enter\nwait 2\n'
   printf 'key space\nwait\nkey space\nwait 50\nkey q\nwait\nkey space\nwait\n'
 } >game.script
-
-# The median of three rounds of COUNT runs: milliseconds a run, and the peak
-# memory in KB.
-measure() {
-  local runs=$1 round times=() peaks=()
-  shift
-  for round in 1 2 3; do
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do taskset -c "$core" "$@" >/dev/null 2>&1 || true; done
-    end=$(date +%s%N)
-    times+=("$(awk -v t=$((end - start)) -v n="$runs" 'BEGIN { printf "%.2f", t / n / 1e6 }')")
-    /usr/bin/time -o peak.txt -f %M taskset -c "$core" "$@" >/dev/null 2>&1 || true
-    peaks+=("$(tail -1 peak.txt)")
-  done
-  printf '%s ms, peak %s KB' "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 2p)" \
-    "$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 2p)"
-}
 
 # One X server for all the window's runs.
 display=:$((90 + RANDOM % 900))
@@ -49,12 +36,21 @@ if command -v Xvfb >/dev/null; then
   sleep 1
 fi
 
+# The script ends while the title waits for a key: status 3.
+timed() { taskset -c "$core" "$timer" "$@"; }
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-for program in "$@"; do
+# Each figure is taken before it is printed, so that a failed run ends the
+# script (set -e) instead of leaving a blank.
+for program in "${programs[@]}"; do
   echo "$program"
-  echo "  headless to the title's snapshot: $(measure "$runs" "$program" --headless --script title.script)"
-  echo "  --version: $(measure "$runs" "$program" --version)"
+  figure=$(timed "$runs" 3 "$program" --headless --script title.script)
+  echo "  headless to the title's snapshot: $figure"
+  figure=$(timed --remove title.png "$runs" 3 "$program" --headless --script title.script)
+  echo "  the same, a new snapshot file: $figure"
+  figure=$(timed "$runs" 0 "$program" --version)
+  echo "  --version: $figure"
   if [[ -n ${xvfb:-} ]]; then
-    echo "  window, short game: $(DISPLAY=$display measure 5 "$program" --script game.script --fps 0 --no-gamepad)"
+    figure=$(DISPLAY=$display timed 10 0 "$program" --script game.script --fps 0 --no-gamepad)
+    echo "  window, short game: $figure"
   fi
 done

@@ -32,6 +32,9 @@ struct CodecChoice {
   AVPixelFormat pixels;
   // Options of the encoder: name, value, name, value, ..., nullptr.
   std::vector<const char*> options;
+  // Every frame a key frame that stands alone, so that a frame showing the
+  // same as the last can be the last one's packet again, with no encoding.
+  bool intraOnly = false;
 };
 
 // Each codec tuned to go well ahead of real time on one core: the picture
@@ -55,7 +58,8 @@ CodecChoice VideoCodecChoice(VideoCodec codec, int threads) {
               {"deadline", "realtime", "speed", "9", "tune-content", "screen", "crf", "30", "b",
                "0", "row-mt", "1", "lag-in-frames", "0", "tile-columns", threads > 1 ? "1" : "0"}};
     case VideoCodec::kFfv1:
-      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", threads > 4 ? "12" : "4"}};
+      // Key frames only: 0.8 % larger than one every two seconds, as fast.
+      return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", threads > 4 ? "12" : "4"}, true};
     case VideoCodec::kX264Rgb:
       return {"libx264rgb", AV_PIX_FMT_BGR0, {"preset", "ultrafast", "qp", "0"}};
     case VideoCodec::kGif:
@@ -105,7 +109,9 @@ struct VideoFile::State {
   bool OpenVideo(const VideoSettings& settings);
   bool OpenAudio(const VideoSettings& settings);
   bool Encode(AVCodecContext* codec, AVStream* stream, const AVFrame* frame);
+  bool Write(const AVCodecContext* codec, const AVStream* stream);
   bool SendVideo();
+  bool SendLastVideoAgain();
   bool SendSound(int count);
   void Release();
 
@@ -122,6 +128,7 @@ struct VideoFile::State {
   AVFrame* picture = nullptr;  // the frame in the encoder's pixels
   AVFrame* sound = nullptr;
   AVPacket* packet = nullptr;
+  AVPacket* lastVideo = nullptr;  // the last frame's packet, kept when frames stand alone
   FrameSize size;
   std::unique_ptr<FramePainter> painter;  // straight into the encoder's frame
   std::int64_t frames = 0;
@@ -134,6 +141,7 @@ void VideoFile::State::Release() {
   av_frame_free(&picture);
   av_frame_free(&sound);
   av_packet_free(&packet);
+  av_packet_free(&lastVideo);
   avcodec_free_context(&video);
   avcodec_free_context(&audio);
   if (output != nullptr) {
@@ -156,7 +164,7 @@ bool VideoFile::State::OpenVideo(const VideoSettings& settings) {
   video->time_base = AVRational{VideoClock::kRateSeconds, VideoClock::kRateFrames};
   video->framerate = AVRational{VideoClock::kRateFrames, VideoClock::kRateSeconds};
   video->sample_aspect_ratio = AVRational{1, 1};
-  video->gop_size = 140;  // a key frame every two seconds, to seek by
+  video->gop_size = choice.intraOnly ? 1 : 140;  // else a key frame every two seconds, to seek by
   video->thread_count = settings.threads;
   if (choice.pixels == AV_PIX_FMT_YUV420P) {
     video->colorspace = AVCOL_SPC_BT709;
@@ -178,6 +186,10 @@ bool VideoFile::State::OpenVideo(const VideoSettings& settings) {
   av_dict_free(&options);
   if (opened < 0)
     return Fail(std::string("cannot start the ") + choice.encoder + " encoder", opened);
+  if (choice.intraOnly) {
+    lastVideo = av_packet_alloc();
+    if (lastVideo == nullptr) return Fail("", AVERROR(ENOMEM));
+  }
 
   videoStream = avformat_new_stream(output, nullptr);
   if (videoStream == nullptr) return Fail("", AVERROR(ENOMEM));
@@ -244,16 +256,39 @@ bool VideoFile::State::Encode(AVCodecContext* codec, AVStream* stream, const AVF
     const int received = avcodec_receive_packet(codec, packet);
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
     if (received < 0) return Fail("cannot encode", received);
-    av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-    packet->stream_index = stream->index;
-    const int written = av_interleaved_write_frame(output, packet);
-    if (written < 0) return Fail("", written);
+    if (codec == video && lastVideo != nullptr) {
+      av_packet_unref(lastVideo);
+      const int kept = av_packet_ref(lastVideo, packet);
+      if (kept < 0) return Fail("", kept);
+    }
+    if (!Write(codec, stream)) return false;
   }
+}
+
+// Writes the packet, which the muxer takes.
+bool VideoFile::State::Write(const AVCodecContext* codec, const AVStream* stream) {
+  av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+  packet->stream_index = stream->index;
+  const int written = av_interleaved_write_frame(output, packet);
+  if (written < 0) return Fail("", written);
+  return true;
 }
 
 bool VideoFile::State::SendVideo() {
   picture->pts = frames;
   if (!Encode(video, videoStream, picture)) return false;
+  ++frames;
+  return true;
+}
+
+// The last frame's packet again, at the next frame's time: the same picture,
+// decoded from the same bytes, with no encoding.
+bool VideoFile::State::SendLastVideoAgain() {
+  lastVideo->pts = frames;
+  lastVideo->dts = frames;
+  const int copied = av_packet_ref(packet, lastVideo);
+  if (copied < 0) return Fail("", copied);
+  if (!Write(video, videoStream)) return false;
   ++frames;
   return true;
 }
@@ -336,6 +371,11 @@ bool VideoFile::AddFrame(const VideoPicture& picture) {
 bool VideoFile::RepeatFrame() {
   State& s = *state_;
   if (!s.opened || !s.failure.empty()) return false;
+  // Only the packet of the last frame sent: an encoder that held frames back
+  // would have handed back an older one.
+  if (s.lastVideo != nullptr && s.lastVideo->data != nullptr && s.lastVideo->pts == s.frames - 1) {
+    return s.SendLastVideoAgain();
+  }
   return s.SendVideo();
 }
 
