@@ -15,9 +15,10 @@ class RunCapture {
   virtual void Toggle() = 0;
   virtual void Poll(const Screen& screen) = 0;
   virtual void Pause(const Screen& screen, int microseconds) = 0;
-  // The run waited this long for a key, showing the screen, between two
-  // polls: a capture holds the wait at its real length, where a render of the
-  // run's recording holds only its polls.
+  // The run has waited for a key, showing the screen, this long since its
+  // last poll began: a capture holds that poll and the wait together at
+  // their real length, where a render of the run's recording holds only its
+  // polls.
   virtual void Wait(const Screen& screen, int microseconds) = 0;
   virtual void Beep() = 0;
   // Ends a capture that is running; the run may go on.

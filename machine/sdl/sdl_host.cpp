@@ -58,8 +58,9 @@ class SdlHost final : public Host {
       EndIfAsked();
       return terminal_.Read();
     }
+    pollStarted_ = std::chrono::steady_clock::now();
     window_->Show(*screen_);
-    if (window_->TakeCaptureRequest()) ToggleCapture();
+    if (window_->Keys().TakeCaptureRequest()) ToggleCapture();
     if (options_.capture) options_.capture->Poll(*screen_);
     std::this_thread::sleep_until(pacer_.NextFrame(FramePacer::Clock::now()));
     std::vector<KeyStroke> keys = controls_.StrokesFor(reader_, window_->Keys().TakeAll());
@@ -74,11 +75,12 @@ class SdlHost final : public Host {
       return;
     }
     window_->Show(*screen_);
-    const auto start = std::chrono::steady_clock::now();
     window_->Keys().WaitForKey(kKeyWaitSlice);
     if (options_.capture) {
+      // From the poll before, which may have started the capture: the time
+      // the encoder took to start is a part of the wait as well.
       const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(
-          std::chrono::steady_clock::now() - start);
+          std::chrono::steady_clock::now() - pollStarted_);
       options_.capture->Wait(*screen_, static_cast<int>(waited.count()));
     }
     EndIfAsked();
@@ -147,6 +149,7 @@ class SdlHost final : public Host {
   KeyReader reader_ = KeyReader::kPrompt;
   const Screen* screen_ = nullptr;
   FramePacer pacer_;
+  std::chrono::steady_clock::time_point pollStarted_;  // of the window's last poll
   TerminalKeyboard terminal_;
   bool toldNoCapture_ = false;
   std::unique_ptr<Window> window_;

@@ -97,8 +97,7 @@ class Window::Thread final : public KeySink {
   void ToggleFullscreen() override;
   // Saves the picture the window shows as a picture file in the current folder.
   void PrintScreen() override;
-  // The program's thread starts or stops the capture at its next poll.
-  void ToggleCapture() override { owner_.captureRequested_ = true; }
+  void ToggleCapture() override { owner_.keys_.RequestCapture(); }
   void ToggleMute() override;
 
  private:

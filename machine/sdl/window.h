@@ -34,8 +34,6 @@ class Window {
   void Show(const Screen& screen);
   void Beep();
   KeyInbox& Keys() { return keys_; }
-  // Whether Ctrl+Alt+F5 was pressed since the last call.
-  bool TakeCaptureRequest() { return captureRequested_.exchange(false); }
 
  private:
   class Thread;
@@ -48,7 +46,6 @@ class Window {
   bool fresh_ = false;  // posted_ not yet taken
   Picture lastShown_;   // the program thread's copy, to post only changes
   std::atomic<bool> beepRequested_{false};
-  std::atomic<bool> captureRequested_{false};
   std::atomic<bool> closing_{false};
   std::uint32_t wakeEvent_ = 0;
   // A wake-up is an X event sent to the window: none may be sent once the

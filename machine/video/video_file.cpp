@@ -52,11 +52,15 @@ CodecChoice VideoCodecChoice(VideoCodec codec, int threads) {
               {"preset", "ultrafast", "crf", "26", "x264-params", "aq-mode=0:bframes=0"}};
     case VideoCodec::kVp9:
       // Speed 9 is libvpx's fastest; the screen tuning sharpens the
-      // picture's edges. 960 pixels allow two tile columns, one per thread.
+      // picture's edges. The static threshold lets the encoder skip the
+      // blocks that barely change, most of a still picture (beyond 5000 it
+      // skips no more); crf 29 keeps the picture closer than crf 30 without
+      // it. 960 pixels allow two tile columns, one per thread.
       return {"libvpx-vp9",
               AV_PIX_FMT_YUV420P,
-              {"deadline", "realtime", "speed", "9", "tune-content", "screen", "crf", "30", "b",
-               "0", "row-mt", "1", "lag-in-frames", "0", "tile-columns", threads > 1 ? "1" : "0"}};
+              {"deadline", "realtime", "speed", "9", "tune-content", "screen", "static-thresh",
+               "5000", "crf", "29", "b", "0", "row-mt", "1", "lag-in-frames", "0", "tile-columns",
+               threads > 1 ? "1" : "0"}};
     case VideoCodec::kFfv1:
       // Key frames only: 0.8 % larger than one every two seconds, as fast.
       return {"ffv1", AV_PIX_FMT_BGR0, {"level", "3", "slices", threads > 4 ? "12" : "4"}, true};

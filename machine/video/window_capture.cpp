@@ -27,10 +27,16 @@ void WindowCapture::Pause(const Screen& screen, int microseconds) {
   capture_.Pause(screen, microseconds);
 }
 
-// Not a part of the run's render: its clock stands still.
+// Not a part of the run's render: its clock stands still. The poll the wait
+// is counted from has shown a frame already, so the wait is held a frame
+// shorter; what a wait shorter than a frame cannot give is taken from the next.
 void WindowCapture::Wait(const Screen& screen, int microseconds) {
   if (!Running()) return;
-  capture_.Pause(screen, microseconds);
+  constexpr std::int64_t kFrameMicroseconds =
+      VideoClock::kTicksPerFrame / VideoClock::kTicksPerMicrosecond;
+  const std::int64_t held = microseconds - kFrameMicroseconds - owed_;
+  owed_ = held < 0 ? -held : 0;
+  capture_.Pause(screen, static_cast<int>(held > 0 ? held : 0));
 }
 
 void WindowCapture::Beep() {
@@ -65,6 +71,7 @@ bool WindowCapture::Running() {
 void WindowCapture::Start() {
   name_ = names_.Next();
   firstFrame_ = clock_.Frames();
+  owed_ = 0;
   VideoSettings settings;
   settings.format = *ChooseVideoFormat(name_, "").format;
   if (!capture_.Start(name_, settings)) {

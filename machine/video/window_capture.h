@@ -49,6 +49,7 @@ class WindowCapture final : public RunCapture {
   LiveCapture capture_;
   VideoClock clock_;  // the run's, as its render counts it
   std::int64_t firstFrame_ = 0;
+  std::int64_t owed_ = 0;  // microseconds of waits held as a frame but not yet waited
   std::string name_;
   ScreenshotNames names_;
 };

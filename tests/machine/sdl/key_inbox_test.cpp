@@ -28,7 +28,7 @@ TEST(KeyInbox, KeepsNoMoreThanItsBoundBetweenTwoPolls) {
   EXPECT_EQ(keys.back(), Letter((KeyInbox::kMostKeys - 1) % 26)) << "the latest keys are lost";
 }
 
-TEST(KeyInbox, AWaitEndsAtOnceWhenAKeyOrTheCloseRequestIsThere) {
+TEST(KeyInbox, AWaitEndsAtOnceWhenAKeyTheCloseRequestOrACaptureToggleIsThere) {
   const auto forever = std::chrono::hours(24);
   KeyInbox withKey;
   withKey.Put(Letter(0));
@@ -40,6 +40,15 @@ TEST(KeyInbox, AWaitEndsAtOnceWhenAKeyOrTheCloseRequestIsThere) {
   EXPECT_TRUE(closing.CloseRequested());
   closing.WaitForKey(forever);
   closing.WaitForClose(forever);
+
+  // A toggle is taken once; the wait for a key ends for it, a pause does not.
+  KeyInbox capturing;
+  EXPECT_FALSE(capturing.TakeCaptureRequest());
+  capturing.RequestCapture();
+  capturing.WaitForKey(forever);
+  capturing.WaitForClose(std::chrono::milliseconds(1));
+  EXPECT_TRUE(capturing.TakeCaptureRequest());
+  EXPECT_FALSE(capturing.TakeCaptureRequest());
 }
 
 }  // namespace

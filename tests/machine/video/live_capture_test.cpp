@@ -127,9 +127,11 @@ TEST(LiveCapture, AFileThatCannotBeMadeOrWrittenIsTold) {
 }
 
 // A wait for a key in the window lasts as long in its capture as it did:
-// three seconds at the title, looked at every quarter of a second (a poll of
-// one frame period, then the rest of the quarter waiting), make three
-// seconds of video, where the render of the run holds only the looks.
+// three seconds at the title, looked at every quarter of a second (a poll,
+// then the rest of the quarter waiting, told from the poll's start), make
+// three seconds of video, where the render of the run holds only the looks.
+// Looks cut short (keys the game does not take) are no longer for their
+// polls' frames: the next look is held that much shorter.
 TEST(WindowCapture, AWaitForAKeyLastsItsRealLength) {
   UseLinkedVideoFiles();
   TempFolder folder;
@@ -140,19 +142,24 @@ TEST(WindowCapture, AWaitForAKeyLastsItsRealLength) {
     WindowCapture capture(nullptr);
     capture.Poll(screen);
     capture.Toggle();
-    constexpr int kPollMicroseconds = 14'268;  // a frame period
     for (int look = 0; look < 12; ++look) {
       capture.Poll(screen);
-      capture.Wait(screen, 250'000 - kPollMicroseconds);
+      capture.Wait(screen, 250'000);
     }
+    for (int look = 0; look < 10; ++look) {
+      capture.Poll(screen);
+      capture.Wait(screen, 1'000);
+    }
+    capture.Poll(screen);
+    capture.Wait(screen, 250'000);
     capture.Toggle();
   }
   fs::current_path(before);
   const DecodedVideo video = DecodeVideo(folder.File("quorvane-0001.mp4"));
   ASSERT_EQ(video.failure, "");
-  const double frames = 3.0 * 70.086;
+  const double frames = 3.26 * 70.086;
   EXPECT_NEAR(static_cast<double>(video.frameTimes.size()), frames, 1.0);
-  EXPECT_NEAR(video.duration, 3.0, 1.0 / 70.086);
+  EXPECT_NEAR(video.duration, 3.26, 1.0 / 70.086);
 }
 
 }  // namespace

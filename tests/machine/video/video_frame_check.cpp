@@ -1,11 +1,13 @@
 // Checks the last frame of a video against a snapshot of the screen (an
 // indexed PNG of 320 x 200) painted at the video's size: exactly, or within
-// a mean error per colour component. Prints what it found.
+// a mean error per colour component. Prints what it found, with the times of
+// the first and the last frame.
 //
 //   video_frame_check VIDEO SNAPSHOT.png [MEAN_ERROR]
 //
 // Exit status 0 when the frame shows the snapshot, 1 when not, 2 when a file
 // cannot be read.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -59,8 +61,12 @@ int main(int argc, char** argv) {
     }
   }
   const double mean = sum / (3.0 * static_cast<double>(last.size()));
+  const auto [earliest, latest] =
+      std::minmax_element(video.frameTimes.begin(), video.frameTimes.end());
   std::printf(
-      "%s: %zu frames of %d x %d; the last differs from %s at %ld pixels, mean error %.3f\n",
-      argv[1], video.frameTimes.size(), video.width, video.height, argv[2], differing, mean);
+      "%s: %zu frames of %d x %d at %.6f to %.6f s; the last differs from %s at %ld pixels, mean "
+      "error %.3f\n",
+      argv[1], video.frameTimes.size(), video.width, video.height, *earliest, *latest, argv[2],
+      differing, mean);
   return (bound == 0 ? differing == 0 : mean <= bound) ? 0 : 1;
 }

@@ -24,6 +24,11 @@
 #     that its last frame shows the saved screen (within a mean error of 4
 #     levels, the bound of any one frame of the lossy codec), and that the
 #     recording beside it renders again to the same last picture exactly.
+#   play_in_window.sh capture_length QUORVANE PICTURES TOOLS VIDEO_CHECK
+#     waits for the window to show the title, starts a capture there with
+#     Shift+PrintScreen, stops it 3 s later, and checks by the video's own
+#     timestamps that it lasts as long as the test's clock says the keys were
+#     apart, within a frame (1/70.086 s), and that it shows the title.
 #   play_in_window.sh window_manager QUORVANE PICTURES TOOLS
 #     under openbox with Debian's own key bindings, which give PrintScreen to
 #     a screenshot tool, presses PrintScreen and F12 at the splash, and checks
@@ -66,6 +71,23 @@ await_file() {
     sleep 0.1
   done
   return 1
+}
+
+# Waits up to 10 s for the window to show the snapshot $1 scaled by $2 at the
+# size $3 with the picture at $4 (X,Y,WxH), each channel within $5 levels;
+# what was seen last in check.txt.
+await_picture() {
+  for _ in $(seq 50); do
+    xwd -id "$window" -silent >window.xwd
+    "$tools/window_picture_check" window.xwd "$@" >check.txt 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# The test's own clock, in microseconds.
+microseconds_now() {
+  date +%s%6N
 }
 
 # The capture's key: Shift+PrintScreen, since the X server keeps Ctrl+Alt+F5
@@ -115,6 +137,51 @@ if [ "$mode" = capture ]; then
   "$check" again.mkv quorvane-0001.png >check.txt 2>&1 ||
     fail "the recording's render does not end on the window's picture: $(cat check.txt)"
   echo "captured $frames frames, the last the window's picture; its recording renders the same"
+  exit 0
+fi
+
+if [ "$mode" = capture_length ]; then
+  check=$script
+  # The headless run snaps the title and ends there, its script run out.
+  printf 'snap title\n' >title.script
+  "$quorvane" --headless --script title.script --snap-dir "$work" >/dev/null 2>headless.txt || true
+  [ -f title.png ] || fail "the headless run left no title.png: $(cat headless.txt)"
+  start_in_window
+  # Once the window shows the title, the game waits there for a key.
+  await_picture title.png sharp 960x720 0,0,960x720 0 ||
+    fail "the window never showed the title: $(cat check.txt)"
+  on_sent=$(microseconds_now)
+  capture_key
+  on_done=$(microseconds_now)
+  sleep 3
+  off_sent=$(microseconds_now)
+  capture_key
+  off_done=$(microseconds_now)
+  await_message "saved the capture as quorvane-0001.mp4" 100
+  "$tools/send_close_request" "$window" || fail "could not ask the window to close"
+  await_end 100
+  check_title_and_status
+
+  "$check" quorvane-0001.mp4 title.png 4.0 >check.txt 2>&1 ||
+    fail "the capture does not show the title: $(cat check.txt)"
+  # The video's length by its own timestamps: from its first frame to the end
+  # of its last, 1000/70086 s. Each key press reached the window while its
+  # xdotool ran, so the capture lasted at least from the end of the first to
+  # the start of the second and at most from the start of the first to the
+  # end of the second: within a frame of that.
+  read -r first last < <(sed -n 's/.* at \([0-9.]*\) to \([0-9.]*\) s;.*/\1 \2/p' check.txt)
+  [ -n "$last" ] || fail "no frame times in: $(cat check.txt)"
+  awk -v first="$first" -v last="$last" -v shortest=$((off_sent - on_done)) \
+    -v longest=$((off_done - on_sent)) 'BEGIN {
+      frame = 1000 / 70086
+      lasting = last - first + frame
+      low = shortest / 1e6 - frame
+      high = longest / 1e6 + frame
+      printf "the capture lasts %.4f s, its keys were pressed %.4f to %.4f s apart\n",
+        lasting, shortest / 1e6, longest / 1e6
+      exit !(first == 0 && lasting >= low && lasting <= high)
+    }' >length.txt || fail "$(cat length.txt), not within a frame ($(cat check.txt))"
+  cat length.txt
   exit 0
 fi
 
@@ -205,17 +272,8 @@ check_picture() {
     xdotool windowmove "$window" 0 0 windowsize "$window" "${size%x*}" "${size#*x}"
   fi
   resized=yes
-  local shown=
-  for _ in $(seq 50); do
-    xwd -id "$window" -silent >window.xwd
-    if "$tools/window_picture_check" window.xwd controls.png "$1" "$size" "$place" "$2" \
-      >check.txt 2>&1; then
-      shown=yes
-      break
-    fi
-    sleep 0.2
-  done
-  [ -n "$shown" ] || fail "the window never showed the controls box, $1, at $size: $(cat check.txt)"
+  await_picture controls.png "$1" "$size" "$place" "$2" ||
+    fail "the window never showed the controls box, $1, at $size: $(cat check.txt)"
   echo "$(cat check.txt)"
 }
 
